@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace orb {
+
+inline constexpr Size g_designSize{720, 1280};
+
+/// The part of the launch that needs no scene: settings, view, asset folders, the manager with the saves, the common
+/// sheets and the launch count. The engine's asset roots and writable folder must be set.
+void startCore();
+
+/// Closes the scenes, then releases the sound, the manager and the server variables.
+void stopCore();
+
+}  // namespace orb

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace orb {
+
+struct Language {
+    /// Where its pictures with words are.
+    std::string_view folder;
+    /// What its string files' names end in.
+    std::string_view fileCode;
+
+    bool operator==(const Language&) const = default;
+};
+
+/// Its folder also serves every picture that another language lacks.
+inline constexpr Language kEnglish{"gfx/game/en", "e"};
+inline constexpr Language kKorean{"gfx/game/kor", "k"};
+
+/// The game's language for a device language such as "pt_BR" or "zh-Hant"; English for one it does not speak.
+Language classifyLanguage(std::string_view deviceLanguage);
+Language currentLanguage();
+
+}  // namespace orb

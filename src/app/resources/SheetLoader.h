@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/Lifetime.h"
+#include "engine/base/Ref.h"
+#include "engine/base/StringMap.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace orb {
+
+class SkeletonAnimation;
+class SkeletonData;
+
+enum class SheetGroup { Common, Menu, Play };
+
+/// Loads the sprite sheets, which then stay for good, and makes animations.
+class SheetLoader {
+public:
+    SheetLoader();
+    ~SheetLoader();
+
+    /// The common group is there on return. The others load one texture after another, off the main thread; a new
+    /// request ends the one before.
+    void loadResource(SheetGroup group);
+    /// Every sheet of the group last asked for is loaded.
+    bool checkLoadResourceEnd() const;
+
+    /// The frames that a pattern such as "effect/boom%02d.webp" names for `count` numbers from `first`, as far as they
+    /// exist.
+    static SpriteFrameList getAnimation(std::string_view pattern, int count, int first = 0);
+    /// A skeleton file is read once: the atlas and scale of its first use hold.
+    RefPtr<SkeletonAnimation> createWithFile(std::string_view jsonFile, std::string_view atlasFile, float scale);
+
+private:
+    void loadNextTexture();
+    void pvrPlistImageAsyncCallback(Texture* texture);
+
+    SheetGroup m_resourceGroup = SheetGroup::Common;
+    std::size_t m_resourceIndex = 0;
+    Lifetime m_chain;
+    StringMap<RefPtr<SkeletonData>> m_skeletonCache;
+};
+
+}  // namespace orb
