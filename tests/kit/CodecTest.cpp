@@ -21,7 +21,8 @@ const SeedBlock kKey = block("000102030405060708090a0b0c0d0e0f");
 const SeedBlock kIv = block("101112131415161718191a1b1c1d1e1f");
 
 TEST(Base64, FollowsTheStandard) {
-    const char* cases[][2] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}};
+    const char* cases[][2] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}};
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(base64_encode(plain), encoded);
         EXPECT_EQ(base64_decode(encoded), plain);
@@ -68,8 +69,9 @@ TEST(Seed, ReproducesThePublishedVectors) {
 }
 
 TEST(Seed, ChainsAndPadsAsOpenSslDoes) {
-    EXPECT_EQ(vtutils::SEED_CBC_PKCS5_ENCRYPT(kKey, kIv, asBytes("Orbvale, a floating isle at dusk")),
-              fromHex("87cd31ddacde937eaca6aaa98b06beeb5032b3db8128603b004ae14f9129fb80ed9b1d8666c42654750dabdebbf030cd"));
+    EXPECT_EQ(
+        vtutils::SEED_CBC_PKCS5_ENCRYPT(kKey, kIv, asBytes("Orbvale, a floating isle at dusk")),
+        fromHex("87cd31ddacde937eaca6aaa98b06beeb5032b3db8128603b004ae14f9129fb80ed9b1d8666c42654750dabdebbf030cd"));
     for (const std::size_t size : {0, 15, 16, 17, 200'000}) {
         const Bytes plain(size, 'x');
         const Bytes cipher = vtutils::SEED_CBC_PKCS5_ENCRYPT(kKey, kIv, plain);

@@ -53,21 +53,11 @@ TEST(Text, CaseConcernsAsciiLettersOnly) {
 
 TEST(Text, FormatsNumbers) {
     const std::pair<std::string, const char*> cases[] = {
-        {itoa(-255, 16), "-ff"},
-        {itoa(-255, 1), ""},
-        {itoa(0xffffffffU, 36), "1z141z3"},
-        {ftoa(2.5, 1), "2.5"},
-        {ftoa(2.5, 10), "2.5000"},
-        {dtoa(0), "0"},
-        {dtoa(1200), "1200"},
-        {dtoa(-12.5), "-12.5"},
-        {dtoa(0.5), "0.5"},
-        {dtoa(2e9), "2000000000"},
-        {dtoa(-2e9), "-2e+9"},
-        {dtoa(1.5e14), "1.5e+14"},
-        {dtoa(1e-9), "1e-9"},
-        {dtoa(NAN), "nan"},
-        {dtoa(-INFINITY), "-inf"}};
+        {itoa(-255, 16), "-ff"},   {itoa(-255, 1), ""},       {itoa(0xffffffffU, 36), "1z141z3"},
+        {ftoa(2.5, 1), "2.5"},     {ftoa(2.5, 10), "2.5000"}, {dtoa(0), "0"},
+        {dtoa(1200), "1200"},      {dtoa(-12.5), "-12.5"},    {dtoa(0.5), "0.5"},
+        {dtoa(2e9), "2000000000"}, {dtoa(-2e9), "-2e+9"},     {dtoa(1.5e14), "1.5e+14"},
+        {dtoa(1e-9), "1e-9"},      {dtoa(NAN), "nan"},        {dtoa(-INFINITY), "-inf"}};
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_EQ(ltoa(std::numeric_limits<std::int64_t>::min(), 2), "-1" + std::string(63, '0'));
     EXPECT_EQ(result_Pow(3, 21), 1870418611);

@@ -13,7 +13,8 @@ TEST(Time, SplitsAndJoinsAsTheSystemCalendarDoes) {
         const std::time_t seconds = ms / 1000;
         std::tm tm{};
         gmtime_r(&seconds, &tm);
-        const _timeData expected{int(ms % 1000), tm.tm_sec, tm.tm_min, tm.tm_hour, tm.tm_mday, tm.tm_mon, tm.tm_year + 1900};
+        const _timeData expected{int(ms % 1000), tm.tm_sec, tm.tm_min,        tm.tm_hour,
+                                 tm.tm_mday,     tm.tm_mon, tm.tm_year + 1900};
         _timeData time = gettime(ms);
         ASSERT_EQ(time, expected) << ms;
         ASSERT_EQ(_gettimems(time), ms);

@@ -11,10 +11,8 @@ namespace orb::vtutils {
 /// Whether the path, taken as it stands, is a file that can be read.
 bool bExistFile(std::string_view path);
 
-/// The path of a file in the writable folder.
+/// The path of a file in the writable folder; empty for a name that could lead out of it.
 std::string writableFilePath(std::string_view name);
-/// Whether a name from outside stays in the folder it is appended to: no separator, control character or leading dot.
-bool isPlainFileName(std::string_view name);
 
 /// Replaces a file of the writable folder in one step. On any failure the old file stays whole.
 bool saveFile(std::string_view name, ByteView data);
