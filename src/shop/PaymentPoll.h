@@ -8,7 +8,8 @@
 
 namespace orb {
 
-/// Asks the store once a second for finished purchases and credits them. It stops when it has emptied the store's queue.
+/// Asks the store once a second for finished purchases and credits them. It stops when it has emptied the store's
+/// queue.
 class PaymentPoll {
 public:
     /// `category` names the screen in analytics; `refresh` redraws its gold after every tick.
