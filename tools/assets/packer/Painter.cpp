@@ -57,16 +57,25 @@ Image shrink(const Image& large, int factor) {
     return image;
 }
 
+/// Premultiplied colour keeps its brightness when alpha is lowered, so no other blend mode is needed to draw light.
+void makeLuminous(Image& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = (image.pixels[i] * image.pixels[i] + 254) / 255;
+    }
+}
+
 Image draw(const Picture& picture) {
     const int factor = picture.supersampling;
-    const Image image = rasterise(finishSvg(picture), picture.width * factor, picture.height * factor);
-    return factor == 1 ? image : shrink(image, factor);
+    Image image = rasterise(finishSvg(picture), picture.width * factor, picture.height * factor);
+    if (factor > 1) image = shrink(image, factor);
+    if (picture.luminous) makeLuminous(image);
+    return image;
 }
 
 }  // namespace
 
 std::string Painter::digestOf(const Picture& picture) const {
-    return digest(fmt::format("{} {} {} {}", m_version, picture.supersampling,
+    return digest(fmt::format("{} {} {} {} {}", m_version, picture.supersampling, picture.luminous,
                               picture.glyph ? picture.glyph->padding : 0, picture.svg));
 }
 

@@ -31,6 +31,8 @@ struct Picture {
     int height = 0;
     int supersampling = 1;
     bool trim = false;
+    /// Its translucent parts add light to what lies behind rather than veil it.
+    bool luminous = false;
     std::string svg;
     std::optional<GlyphMetrics> glyph;
 };
