@@ -75,6 +75,9 @@ protected:
 
     TempFolder m_assets;
     TempFolder m_data;
+
+private:
+    int m_frameLists = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, Vec2 point);

@@ -16,15 +16,6 @@ void premultiply(Bytes& pixels) {
     }
 }
 
-Bytes withStraightAlpha(Bytes pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        const int alpha = pixels[i + 3];
-        if (alpha == 0 || alpha == 255) continue;
-        for (std::size_t c = i; c < i + 3; ++c) pixels[c] = std::min(255, (pixels[c] * 255 + alpha / 2) / alpha);
-    }
-    return pixels;
-}
-
 std::optional<Image> decodePng(ByteView file) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
@@ -48,6 +39,15 @@ std::optional<Image> decodeWebp(ByteView file) {
 }
 
 }  // namespace
+
+Bytes withStraightAlpha(Bytes pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const int alpha = pixels[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t c = i; c < i + 3; ++c) pixels[c] = std::min(255, (pixels[c] * 255 + alpha / 2) / alpha);
+    }
+    return pixels;
+}
 
 std::optional<Image> decodeImage(ByteView file) {
     auto image = asText(file).starts_with("RIFF") ? decodeWebp(file) : decodePng(file);

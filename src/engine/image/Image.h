@@ -26,6 +26,9 @@ struct Image {
     Bytes pixels;
 };
 
+/// Undoes the premultiplication, for files and for the window system.
+Bytes withStraightAlpha(Bytes pixels);
+
 /// Decodes PNG or WebP, told apart by content.
 std::optional<Image> decodeImage(ByteView file);
 Bytes encodePng(const Image& image);

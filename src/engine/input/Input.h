@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -32,12 +32,17 @@ private:
     static void collect(Node& node, std::vector<std::pair<RefPtr<Node>, Listener*>>& found);
     template <class Kind, class Visitor>
     static void offer(Visitor visitor);
+    template <class Kind, class Handler, class Argument>
+    static void broadcast(Handler handler, Argument argument);
+    template <class Handler>
+    static void broadcastTouch(Finger& finger, Handler handler);
     template <class Single, class Multi>
     static void deliver(Finger& finger, Single single, Multi multi);
-    std::list<Finger>::iterator find(int id);
+    std::shared_ptr<Finger> moveFinger(int id, Vec2 location);
+    void cancel(const std::shared_ptr<Finger>& finger);
     void forget(const Listener& listener);
 
-    std::list<Finger> m_fingers;
+    std::vector<std::shared_ptr<Finger>> m_fingers;
 };
 
 Input& input();

@@ -36,7 +36,7 @@ public:
     HttpClient();
     ~HttpClient();
 
-    void send(HttpRequest request, HttpCallback done);
+    void send(const HttpRequest& request, HttpCallback done);
     void get(std::string url, HttpCallback done) { send({.url = std::move(url)}, std::move(done)); }
     void post(std::string url, std::string body, HttpCallback done) {
         send({.url = std::move(url), .body = std::move(body)}, std::move(done));

@@ -33,6 +33,8 @@ private:
     void emit(Vec2 origin);
 
     RefPtr<Recipe> m_recipe;
+    RefPtr<Texture> m_texture;
+    std::optional<Vec2> m_lastOrigin;
     std::vector<Particle> m_particles;
     std::minstd_rand m_random;
     float m_elapsed = 0;

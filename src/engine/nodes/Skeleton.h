@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace orb {
+
+class JsonView;
 
 /// Bones, the pictures on them and their keyframed animations (docs/asset-formats.md).
 class SkeletonData : public Ref {
@@ -22,6 +26,11 @@ public:
 
 private:
     friend class SkeletonAnimation;
+
+    std::optional<std::size_t> findBone(std::string_view name) const;
+    void readBones(JsonView bones);
+    bool readSlots(JsonView slots, std::string_view atlasFile);
+    void readAnimations(JsonView animations);
 
     std::string m_file;
     std::vector<Bone> m_bones;

@@ -9,8 +9,6 @@
 
 namespace orb {
 
-class Program;
-
 /// A GLSL ES 1.00 program with its own uniform values. Shaders of the same two files share one compiled program.
 ///
 /// It is given `attribute vec2 a_position` (location 0, in design coordinates), `attribute vec4 a_color` (1,

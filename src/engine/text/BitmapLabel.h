@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace orb {
@@ -29,6 +30,7 @@ private:
     void layOut();
 
     RefPtr<BitmapFont> m_font;
+    RefPtr<Texture> m_texture;
     std::string m_text;
     std::vector<Letter> m_letters;
 };

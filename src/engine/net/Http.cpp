@@ -1,0 +1,111 @@
+#include "engine/net/Http.h"
+
+#include <condition_variable>
+#include <list>
+#include <map>
+#include <thread>
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
+#include "engine/net/Transfer.h"
+#include "engine/scene/Director.h"
+
+namespace orb {
+
+/// Drives all transfers on one thread. The callbacks never leave the main thread.
+class HttpClient::Worker {
+public:
+    void send(const HttpRequest& request, HttpCallback done) {
+        m_callbacks.emplace(++m_lastId, std::move(done));
+        const std::scoped_lock lock(m_mutex);
+        m_waiting.emplace_back(m_lastId, request);
+        ++m_inFlight;
+        curl_multi_wakeup(m_multi.get());
+    }
+
+    std::size_t pending() const { return m_callbacks.size(); }
+
+    void waitUntilIdle() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_inFlight == 0; });
+    }
+
+private:
+    static constexpr int kPollMilliseconds = 1000;
+
+    static CURLM* makeMulti() {
+        static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        return kInitialised == CURLE_OK ? curl_multi_init() : nullptr;
+    }
+
+    void work(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(m_multi.get()); });
+        while (!stop.stop_requested()) {
+            startWaiting();
+            int running = 0;
+            curl_multi_perform(m_multi.get(), &running);
+            collectFinished();
+            curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        for (const Transfer& transfer : m_running) curl_multi_remove_handle(m_multi.get(), transfer.handle());
+    }
+
+    void startWaiting() {
+        const std::scoped_lock lock(m_mutex);
+        for (const Transfer& transfer : m_waiting) curl_multi_add_handle(m_multi.get(), transfer.handle());
+        m_running.splice(m_running.end(), m_waiting);
+    }
+
+    void collectFinished() {
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &queued)) {
+            const auto transfer = std::ranges::find(m_running, message->easy_handle, &Transfer::handle);
+            director().post(
+                m_lifetime.guard([this, id = transfer->id(), reply = transfer->finish(message->data.result)] {
+                    if (const HttpCallback done = std::move(m_callbacks.extract(id).mapped())) done(reply);
+                }));
+            curl_multi_remove_handle(m_multi.get(), transfer->handle());
+            m_running.erase(transfer);
+            const std::scoped_lock lock(m_mutex);
+            --m_inFlight;
+            m_idle.notify_all();
+        }
+    }
+
+    std::map<std::uint64_t, HttpCallback> m_callbacks;
+    std::uint64_t m_lastId = 0;
+    Lifetime m_lifetime;
+    Handle<CURLM, curl_multi_cleanup> m_multi{makeMulti()};
+    std::list<Transfer> m_running;
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::list<Transfer> m_waiting;
+    int m_inFlight = 0;
+    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(const HttpRequest& request, HttpCallback done) {
+    if (!m_worker) m_worker = std::make_unique<Worker>();
+    m_worker->send(request, std::move(done));
+}
+
+std::size_t HttpClient::pending() const {
+    return m_worker ? m_worker->pending() : 0;
+}
+
+void HttpClient::waitForTransfers() {
+    if (m_worker) m_worker->waitUntilIdle();
+}
+
+void HttpClient::cancelAll() {
+    m_worker.reset();
+}
+
+HttpClient& http() {
+    return immortal<HttpClient>();
+}
+
+}  // namespace orb

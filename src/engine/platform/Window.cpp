@@ -1,0 +1,142 @@
+#include "engine/platform/Window.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Handle.h"
+#include "engine/base/Report.h"
+#include "engine/platform/SdlSubsystem.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/render/GlHandle.h"
+#include "engine/scene/Director.h"
+
+namespace orb {
+
+struct Window::State {
+    ~State() { GlHandle::abandonAll(); }
+
+    SdlSubsystem video{SDL_INIT_VIDEO};
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<void, SDL_GL_DeleteContext> context;
+};
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::string_view kOffscreenDriver = "offscreen";
+/// Left free for the title bar, whose height is not known until the window is on screen.
+constexpr int kDecorationHeight = 48;
+constexpr Size kSmallestWindow{180, 320};
+
+std::nullptr_t fail(std::string_view what) {
+    report(fmt::format("{} ({})", what, SDL_GetError()));
+    return nullptr;
+}
+
+void requestGles2(const Application::GlAttributes& wanted) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, wanted.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, wanted.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, wanted.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, wanted.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wanted.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, wanted.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, wanted.samples);
+}
+
+std::unique_ptr<Window> create(std::unique_ptr<Window::State> state, const std::string& title, Size size, Uint32 flags,
+                               const Application::GlAttributes& attributes) {
+    requestGles2(attributes);
+    state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                         size.height, SDL_WINDOW_OPENGL | flags));
+    if (state->window) state->context.reset(SDL_GL_CreateContext(state->window.get()));
+    if (!state->context || !glGetString(GL_VERSION)) return fail("OpenGL ES 2 is not available");
+    SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    director().getView().frameSize = framePixels(state->window.get()).size();
+    return std::make_unique<Window>(std::move(state));
+}
+
+/// Without a display SDL falls back to drivers that show nothing, which only someone who asked for them wants.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != kOffscreenDriver && driver != "dummy");
+}
+
+Size largestWindow() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return director().getVisibleSize();
+    return fitFrame({screen.w, screen.h - kDecorationHeight}).size();
+}
+
+void present(SDL_Window* window, Application& application) {
+    const Rect frame = framePixels(window);
+    if (frame.size() != director().getView().frameSize) {
+        application.applicationScreenSizeChanged(frame.width, frame.height);
+    }
+    director().draw(frame.origin());
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace
+
+Window::Window(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::open(const std::string& title, const Application::GlAttributes& attributes) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    auto state = std::make_unique<State>();
+    if (!state->video || !hasDisplay()) {
+        report("there is no display to open the window on");
+        return nullptr;
+    }
+    return create(std::move(state), title, largestWindow(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                  attributes);
+}
+
+std::unique_ptr<Window> Window::openOffscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    // Nobody polls for the quit event that SDL would turn an interrupt into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto state = std::make_unique<State>();
+    if (!state->video) return fail("offscreen drawing is not available");
+    return create(std::move(state), {}, director().getVisibleSize(), SDL_WINDOW_HIDDEN, {});
+}
+
+void Window::setIcon(const Image& icon) {
+    Bytes pixels = withStraightAlpha(icon.pixels);
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon.width, icon.height, 32, 4 * icon.width, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(m_state->window.get(), surface.get());
+}
+
+void Window::run(Application& application) {
+    WindowEvents events(m_state->window.get(), application);
+    SDL_GL_SetSwapInterval(1);
+    auto last = std::chrono::steady_clock::now();
+    while (!director().isEndRequested()) {
+        SDL_Event event;
+        if (events.isInBackground()) {
+            if (SDL_WaitEvent(&event)) events.handle(event);
+            last = std::chrono::steady_clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&event)) events.handle(event);
+        const auto now = std::chrono::steady_clock::now();
+        if (director().advance(Seconds(now - std::exchange(last, now)).count()) > 0) {
+            present(m_state->window.get(), application);
+        } else {
+            std::this_thread::sleep_for(Seconds(director().timeToNextStep()));
+        }
+    }
+}
+
+}  // namespace orb

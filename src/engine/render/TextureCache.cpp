@@ -1,0 +1,128 @@
+#include "engine/render/TextureCache.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Report.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+
+namespace orb {
+namespace {
+
+std::optional<Image> decodeFile(const std::optional<std::filesystem::path>& path, const TextureArchiveKey& key) {
+    const auto file = path ? readFile(*path) : std::nullopt;
+    if (!file) return {};
+    return isTextureArchive(*file) ? unpackTextureArchive(*file, key) : decodeImage(*file);
+}
+
+void reportUnloadable(std::string_view name) {
+    reportBadAsset(name, files().exists(name) ? "is not a readable picture" : "is missing");
+}
+
+}  // namespace
+
+/// Decodes files in order. The callbacks never leave the main thread.
+class TextureCache::Loader {
+public:
+    using Callback = std::function<void(std::optional<Image>)>;
+
+    void request(std::optional<std::filesystem::path> path, const TextureArchiveKey& key, Callback done) {
+        m_callbacks.push_back(std::move(done));
+        const std::scoped_lock lock(m_mutex);
+        m_jobs.push_back({std::move(path), key});
+        m_changed.notify_all();
+    }
+
+    void waitUntilIdle() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_jobs.empty(); });
+    }
+
+private:
+    struct Job {
+        std::optional<std::filesystem::path> path;
+        TextureArchiveKey key;
+    };
+
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
+            const Job job = m_jobs.front();
+            lock.unlock();
+            director().post(m_lifetime.guard([this, image = decodeFile(job.path, job.key)]() mutable {
+                const Callback done = std::move(m_callbacks.front());
+                m_callbacks.pop_front();
+                done(std::move(image));
+            }));
+            lock.lock();
+            m_jobs.pop_front();
+            m_changed.notify_all();
+        }
+    }
+
+    std::deque<Callback> m_callbacks;
+    Lifetime m_lifetime;
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::deque<Job> m_jobs;
+    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::load(std::string_view name) {
+    Texture* texture = tryLoad(name);
+    if (!texture) reportUnloadable(name);
+    return texture;
+}
+
+Texture* TextureCache::tryLoad(std::string_view name) {
+    if (Texture* cached = find(name)) return cached;
+    auto image = decodeFile(files().find(name), m_key);
+    return image ? add(name, std::move(*image)) : nullptr;
+}
+
+void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)> done) {
+    if (Texture* cached = find(name)) return done(cached);
+    if (!m_loader) m_loader = std::make_unique<Loader>();
+    m_loader->request(files().find(name), m_key,
+                      [this, name = std::string(name), done = std::move(done)](std::optional<Image> image) {
+                          Texture* texture = find(name);
+                          if (!texture && image) texture = add(name, std::move(*image));
+                          if (!texture) reportUnloadable(name);
+                          done(texture);
+                      });
+}
+
+void TextureCache::waitForLoader() {
+    if (m_loader) m_loader->waitUntilIdle();
+}
+
+Texture* TextureCache::find(std::string_view name) const {
+    const auto found = m_textures.find(name);
+    return found != m_textures.end() ? found->second.get() : nullptr;
+}
+
+Texture* TextureCache::add(std::string_view name, Image image) {
+    return m_textures[std::string(name)] = makeRef<Texture>(std::move(image), m_format);
+}
+
+void TextureCache::remove(std::string_view name) {
+    m_textures.erase(std::string(name));
+}
+
+void TextureCache::clear() {
+    m_loader.reset();
+    m_textures.clear();
+}
+
+TextureCache& textures() {
+    return immortal<TextureCache>();
+}
+
+}  // namespace orb
