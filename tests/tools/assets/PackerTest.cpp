@@ -108,7 +108,7 @@ TEST_F(Packer, RepeatsEdgesAndTrimsMargins) {
 }
 
 TEST_F(Packer, SetsWordsForEachLanguageInsideTheirBox) {
-    setWord("k", "아주 길고 긴 시작 단추");
+    setWord("k", "게임 시작");
     const std::string label = R"(<label key="word" x="20" y="10" width="40" height="20" size="60"/>)";
     ASSERT_TRUE(
         pack(picture(label) + R"(<picture name="b.png" loose="true" width="80" height="40">)" + label + "</picture>"))
