@@ -4,10 +4,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/base/Handle.h"
 
 namespace orb::pack {
 
@@ -29,15 +30,6 @@ auto within(std::string_view place, Work&& work) {
         throw Error("{}: {}", place, error.what());
     }
 }
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-
-/// Owns an object of a C library.
-template <class T, auto Release>
-using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 std::string readFile(const fs::path& path);
 /// Makes the folders on the way. The file appears whole or not at all.
