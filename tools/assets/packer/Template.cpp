@@ -101,7 +101,7 @@ private:
         if (!part.node) throw Error("unknown part <{}>", use.name());
         if (caller.depth == kMaxPartDepth) throw Error("parts are nested too deeply");
         within(use.name(), [&] {
-            Scope scope{&part.source->constants};
+            Scope scope{&part.source->constants, {{"lang", m_language.code}}};
             const Context context{part.source, &scope, newId(), use, &caller, caller.depth + 1};
             for (const auto parameter : part.node.attributes()) {
                 const auto given = use.attribute(parameter.name());
