@@ -1,0 +1,84 @@
+#include "engine/net/Http.h"
+
+#include <latch>
+#include <thread>
+
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace orb {
+namespace {
+
+using Reply = LoopbackServer::Reply;
+
+class HttpTest : public EngineTest {
+protected:
+    HttpTest() {
+        m_server.handle("/stall", [this](auto&) {
+            m_stalled.count_down();
+            m_testOver.wait();
+            return Reply{};
+        });
+    }
+    ~HttpTest() override { m_testOver.count_down(); }
+
+    static HttpResponse fetch(const HttpRequest& request) {
+        std::vector<HttpResponse> responses;
+        http().send(request, [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            responses.push_back(response);
+        });
+        finishRequests();
+        EXPECT_EQ(responses.size(), 1u);
+        return responses.at(0);
+    }
+    void redirect(const std::string& path, const std::string& location) {
+        m_server.handle(path, [location](auto&) { return Reply{.status = 302, .location = location}; });
+    }
+
+    std::latch m_stalled{1};
+    std::latch m_testOver{1};
+    LoopbackServer m_server;
+};
+
+TEST_F(HttpTest, GetsPostsAndFollowsRedirects) {
+    m_server.handle("/echo", [](auto& request) { return Reply{request.method + request.body}; });
+    redirect("/moved", m_server.url("/echo"));
+    const HttpResponse moved = fetch({.url = m_server.url("/moved")});
+    EXPECT_TRUE(moved.succeeded);
+    EXPECT_EQ(moved.url, m_server.url("/moved"));
+    EXPECT_EQ(asText(moved.body), "GET");
+    EXPECT_EQ(asText(fetch({.url = m_server.url("/echo"), .body = "a=1"}).body), "POSTa=1");
+}
+
+TEST_F(HttpTest, FailuresAreNeverSuccesses) {
+    const std::string secret = "file://" + m_data.write("secret", "secret").string();
+    m_server.serve("/big", std::string(5000, 'x'));
+    redirect("/local", secret);
+    redirect("/loop", m_server.url("/loop"));
+    const HttpRequest requests[] = {
+        {.url = m_server.url("/absent")},
+        {.url = secret},
+        {.url = m_server.url("/local")},
+        {.url = m_server.url("/loop")},
+        {.url = ""},
+        {.url = m_server.url("/big"), .maxReplySize = 4999},
+        {.url = m_server.url("/stall"), .timeout = std::chrono::milliseconds(50)},
+    };
+    for (const HttpRequest& request : requests) {
+        const HttpResponse response = fetch(request);
+        EXPECT_FALSE(response.succeeded) << request.url;
+        EXPECT_TRUE(response.body.empty()) << request.url;
+    }
+}
+
+TEST_F(HttpTest, ARequestInFlightDoesNotHoldUpTheEndOrCallBack) {
+    http().send({.url = m_server.url("/stall"), .timeout = std::chrono::hours(1)}, [](auto&) { ADD_FAILURE(); });
+    m_stalled.wait();
+    director().end();
+    step();
+    EXPECT_EQ(http().pending(), 0u);
+}
+
+}  // namespace
+}  // namespace orb
