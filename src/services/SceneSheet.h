@@ -14,6 +14,7 @@ public:
     }
     SceneSheet(const SceneSheet&) = delete;
     SceneSheet& operator=(const SceneSheet&) = delete;
+    ~SceneSheet() { spriteFrames().removeSheet(m_frameList); }
 
 private:
     std::string m_frameList;

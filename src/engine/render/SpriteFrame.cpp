@@ -65,12 +65,20 @@ bool SpriteFrameCache::addSheet(std::string_view frameList, Texture* texture) {
     const SpriteFrameList frames = readFrameList(frameList, texture);
     if (frames.empty()) return false;
     for (const auto& frame : frames) m_frames.emplace(frame->name, frame);
-    m_sheets.emplace_back(frameList);
+    m_sheets.emplace(frameList, frames.front()->texture);
     return true;
 }
 
+void SpriteFrameCache::removeSheet(std::string_view frameList) {
+    const auto sheet = m_sheets.find(frameList);
+    if (sheet == m_sheets.end()) return;
+    std::erase_if(m_frames, [&sheet](const auto& entry) { return entry.second->texture == sheet->second; });
+    textures().remove(*sheet->second);
+    m_sheets.erase(sheet);
+}
+
 bool SpriteFrameCache::isSheetLoaded(std::string_view frameList) const {
-    return std::ranges::find(m_sheets, frameList) != m_sheets.end();
+    return m_sheets.contains(frameList);
 }
 
 SpriteFrame* SpriteFrameCache::get(std::string_view name) const {

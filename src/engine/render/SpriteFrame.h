@@ -32,6 +32,8 @@ class SpriteFrameCache {
 public:
     /// Adds the frames of a frame list, loading the texture it names unless one is given. A failure is reported.
     bool addSheet(std::string_view frameList, Texture* texture = nullptr);
+    /// Forgets the frames and their texture; sprites that show them keep theirs.
+    void removeSheet(std::string_view frameList);
     bool isSheetLoaded(std::string_view frameList) const;
 
     /// Null, and reported, if there is no such frame.
@@ -42,7 +44,7 @@ public:
 
 private:
     StringMap<RefPtr<SpriteFrame>> m_frames;
-    std::vector<std::string> m_sheets;
+    StringMap<RefPtr<Texture>> m_sheets;
 };
 
 SpriteFrameCache& spriteFrames();

@@ -116,6 +116,10 @@ void TextureCache::remove(std::string_view name) {
     m_textures.erase(std::string(name));
 }
 
+void TextureCache::remove(const Texture& texture) {
+    std::erase_if(m_textures, [&texture](const auto& entry) { return entry.second == &texture; });
+}
+
 void TextureCache::clear() {
     m_loader.reset();
     m_textures.clear();

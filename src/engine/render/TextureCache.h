@@ -33,6 +33,7 @@ public:
     Texture* find(std::string_view name) const;
     Texture* add(std::string_view name, Image image);
     void remove(std::string_view name);
+    void remove(const Texture& texture);
     /// Also stops the loader thread and drops its callbacks.
     void clear();
 

@@ -55,13 +55,13 @@ void VTZoomScrollView::onExit() {
 }
 
 void VTZoomScrollView::onTouchMoved(Touch& touch) {
-    if (m_fingers.size() <= 1 && isTouchEnabled()) ScrollView::onTouchMoved(touch);
+    if (m_fingers.size() <= 1) ScrollView::onTouchMoved(touch);
 }
 
 bool VTZoomScrollView::onTouchBegan_zoom(Touch& touch) {
     forget(touch);
     m_fingers.push_back(touch);
-    if (isTouchEnabled()) onTouchBegan(touch);
+    onTouchBegan(touch);
     return true;
 }
 
@@ -86,7 +86,7 @@ void VTZoomScrollView::ccTouchCancelled_zoom(Touch& touch) {
 void VTZoomScrollView::forget(const Touch& touch) {
     if (std::erase_if(m_fingers, [&](const Touch& finger) { return finger.id == touch.id; }) == 0) return;
     m_lastDistance.reset();
-    if (m_fingers.size() != 1 || !isTouchEnabled()) return;
+    if (m_fingers.size() != 1) return;
     // The finger that stays scrolls on from where it is now, without a jump.
     onTouchCancelled(m_fingers[0]);
     onTouchBegan(m_fingers[0]);
