@@ -1,6 +1,8 @@
+#include <regex>
 #include <set>
 
 #include "app/config/Keys.h"
+#include "engine/files/Files.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/render/SpriteFrame.h"
@@ -33,6 +35,18 @@ protected:
         textures().clear();
         return names;
     }
+
+    /// Those spelt out whole; a name with a placeholder is left to the tests of its screen.
+    static std::set<std::string> picturesNamedInCode() {
+        const std::regex literal(R"re("(\w+/\w+\.(webp|png))")re");
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(sourceFolder() / "src")) {
+            const Bytes bytes = readFile(entry.path()).value_or(Bytes());
+            const std::string code(bytes.begin(), bytes.end());
+            names.insert(std::sregex_token_iterator(code.begin(), code.end(), literal, 1), {});
+        }
+        return names;
+    }
 };
 
 TEST_F(PictureTest, EverySheetLoadsAndEveryLanguageHasTheSamePictures) {
@@ -48,12 +62,53 @@ TEST_F(PictureTest, EverySheetLoadsAndEveryLanguageHasTheSamePictures) {
     }
 }
 
+TEST_F(PictureTest, EveryPictureNamedInTheCodeExistsInEveryLanguage) {
+    auto wanted = picturesNamedInCode();
+    ASSERT_TRUE(wanted.contains("common/btn_close.webp"));
+    for (const std::string& list : builtFiles(".plist")) {
+        if (!list.starts_with("gfx/game/small/")) continue;
+        for (const std::string& name : frameNames(list)) wanted.erase(name);
+    }
+    const auto languageLists = builtFiles("/lang.plist");
+    EXPECT_EQ(languageLists.size(), 16u);
+    for (const std::string& list : languageLists) {
+        const auto frames = frameNames(list);
+        for (const std::string& name : wanted) {
+            EXPECT_TRUE(frames.contains(name) || files().exists(name) || files().exists(siblingAsset(list, name)))
+                << name << " beside " << list;
+        }
+    }
+}
+
 // The fixture fails a test in which the engine reports a damaged file or a missing glyph.
-TEST_F(PictureTest, FontsHaveDigitsAndLoosePicturesDecode) {
-    for (const std::string& font : builtFiles(".fnt")) {
-        EXPECT_GT(BitmapLabel::create(font, "0123456789,")->getContentSize().width, 0) << font;
+TEST_F(PictureTest, FontsHavePrintableAsciiAndLoosePicturesDecode) {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    for (const char* font : {"fonts/num1.fnt", "fonts/num2.fnt", "fonts/twfont.fnt", "fonts/vtarial.fnt"}) {
+        EXPECT_GT(BitmapLabel::create(font, printable)->getContentSize().width, 0) << font;
     }
     for (const std::string& picture : builtFiles(".webp")) EXPECT_TRUE(textures().load(picture)) << picture;
+}
+
+TEST_F(PictureTest, LongNumbersFitTheirPanels) {
+    struct Place {
+        const char* font;
+        const char* text;
+        float scale;
+        float room;
+    };
+    for (const auto& [font, text, scale, room] : {
+             Place{"fonts/num1.fnt", "5000", 0.464F, 80},      // a stage on the map
+             Place{"fonts/num1.fnt", "999999", 0.377F, 110},   // the menu's gold
+             Place{"fonts/num1.fnt", "48:00:00", 0.247F, 84},  // a chest's countdown
+             Place{"fonts/num1.fnt", "888", 0.348F, 48},       // a goal between two jewels
+             Place{"fonts/num2.fnt", "88,888,888", 0.339F, 154},
+             Place{"fonts/twfont.fnt", "20:00:00", 0.728F, 108},
+             Place{"fonts/twfont.fnt", "88", 0.849F, 34},
+             Place{"fonts/vtarial.fnt", "ID : 00000000-dddd-4888-bbbb-000000000000", 0.5625F, 384},
+         }) {
+        EXPECT_LE(BitmapLabel::create(font, text)->getContentSize().width * scale, room) << text;
+    }
 }
 
 TEST_F(PictureTest, TheBonusTrailAndTheRewardAnimationShow) {
