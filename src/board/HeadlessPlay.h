@@ -64,6 +64,7 @@ public:
 private:
     class Host;
 
+    void playTurn(const std::function<void()>& start);
     void step();
 
     HeadlessOptions m_options;

@@ -58,6 +58,10 @@ enum class SpecialKind {
 constexpr bool isStripe(SpecialKind special) {
     return special == SpecialKind::RowStripe || special == SpecialKind::ColumnStripe;
 }
+/// The stripe of the other direction.
+constexpr SpecialKind crossStripe(SpecialKind stripe) {
+    return stripe == SpecialKind::RowStripe ? SpecialKind::ColumnStripe : SpecialKind::RowStripe;
+}
 constexpr bool isStripeOrBomb(SpecialKind special) {
     return isStripe(special) || special == SpecialKind::Bomb;
 }

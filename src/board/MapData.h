@@ -1,8 +1,6 @@
 #pragma once
 
-#include <bitset>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +89,7 @@ public:
     // Missions.cpp
     /// False for a kind that is not one of the stage's missions.
     bool isMapMissionClear(MissionKind kind) const;
+    /// How much of a mission is missing on this map; 0 for a kind that is not one of the stage's.
     int getMapMissionClearRemain(MissionKind kind) const;
     /// The tiles that are not lava.
     int getRemovableTileCnt() const;
@@ -104,6 +103,8 @@ private:
 
     /// What the jobs of one line, area or colour have in common.
     struct Sweep {
+        Sweep later(float seconds) const { return {removal, delay + seconds, grass}; }
+
         Removal removal;
         float delay;
         /// It started on grass, and covers the cells that it clears.
@@ -129,8 +130,6 @@ private:
         float clock = 0;
         std::vector<BonusFlight> flights;
     };
-
-    using CellSet = std::bitset<kBoardCells>;
 
     // MapData.cpp
     void playSound(std::string_view name) const;
@@ -175,19 +174,16 @@ private:
     bool swapAnimation(float dt);
     void stepSwapOut(float dt);
     void swapEnd();
-    void testSwap(BlockData& first, BlockData& second);
-    bool isChainBlock(const BlockData& block);
 
     // Shuffle.cpp
     void fadePlainJewels(float opacity);
     bool shuffleFade(float dt, bool fadeIn);
-    void placeJewelsInTheirCells();
 
     // Matches.cpp
     void checkChainBlocks();
     void removeChains();
-    bool makeSpecial(const ChainBlockData& chain);
-    void removeChain(const ChainBlockData& chain, float scoreFactor, bool specialMade);
+    SpecialKind makeSpecial(const ChainBlockData& chain);
+    void removeChain(const ChainBlockData& chain, SpecialKind made);
     AddingBlockData& addSpecialBlock(GridPos pos, BlockColor color, SpecialKind special);
     bool isExistSpecialBlockPos(GridPos pos) const;
     void checkSpecialAddBlock(GridPos pos);
@@ -195,24 +191,26 @@ private:
 
     // Specials.cpp
     void checkRemoveSpecialBlock(const BlockData& block);
-    void fireColorBomb(const BlockData& bomb, bool grass);
+    void fireColorBomb(const BlockData& bomb, const Sweep& blast);
     void addSecondBlast(const BlockData& bomb, SpecialKind blast);
     void checkSpecialBlockSwap();
-    void combineColorBomb(BlockData& bomb, BlockData& partner, bool grass);
-    void combineBombs(const BlockData& moved, const BlockData& other, bool grass);
-    void combineIntoCross(const BlockData& moved, const BlockData& other, bool grass);
+    void combineColorBomb(const Sweep& sweep, const BlockData& bomb, BlockData& partner);
+    void combineBombs(const Sweep& sweep, const BlockData& moved, const BlockData& other);
+    void combineIntoCross(bool grass, const BlockData& moved, const BlockData& other);
     void checkPreRemoves();
 
     // Sweeps.cpp
-    RemovalJob& sweepBlock(const Sweep& sweep, const BlockData& block, int score);
+    std::vector<RemovalJob>& jobsOf(const Sweep& sweep);
+    void sweepBlock(const Sweep& sweep, const BlockData& block, int score);
     void sweepTile(const Sweep& sweep, GridPos pos);
     bool claimCell(const Sweep& sweep, GridPos pos);
-    RemovalJob* sweepCell(const Sweep& sweep, GridPos pos, int score);
+    const BlockData* sweepCell(const Sweep& sweep, GridPos pos, int score);
     void sweepLine(const Sweep& sweep, GridPos from, SpecialKind stripe);
     void sweepSquare(const Sweep& sweep, GridPos center, int reach);
     void addRemovingBlockDataSameColor(const Sweep& sweep, const BlockData& source, const BlockData& first);
     void addChainBlockDataAll(const Sweep& sweep, const BlockData& source);
     void addChainBlockDataSameColor(const Sweep& sweep, const BlockData& bomb, BlockData& partner);
+    void sweepColor(const Sweep& sweep, GridPos source, BlockColor color, SpecialKind special);
     void defuse(BlockData& block);
 
     // Removal.cpp
@@ -237,10 +235,13 @@ private:
     void getPullBlockDataAndPush(GridPos pos);
     BlockData* findSideFeeder(GridPos pos) const;
     BlockData* findDiagonalFeeder(const LinkedCell& cell) const;
-    BlockData* pullThroughLink(const LinkedCell& entry);
+    GridPos fillCell(const LinkedCell& cell);
+    GridPos pullThroughLink(const LinkedCell& entry, MapData& sourceMap, BlockData& block);
     void enterFromBehind(const LinkedCell& cell, const BlockData& model);
     void pullProcess(BlockData& block);
-    void startMove(const MovingBlockData& mover, GridPos target);
+    GridPos startMove(const MovingBlockData& mover, GridPos target);
+    float getStepDuration() const;
+    bool stepMover(MovingBlockData& mover, float dt);
     bool fillBlocksAnimation(float dt);
     void finishMove(const MovingBlockData& mover);
     void blockMovingEnd();

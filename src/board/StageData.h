@@ -45,7 +45,7 @@ public:
 private:
     void setMaps(const StageRecord& record);
     void setStageMapBaseInfo();
-    void chooseShownMinis();
+    void chooseShownMinis(int spots);
 
     StageSolver& m_solver;
     std::vector<std::unique_ptr<MapData>> m_maps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -150,7 +151,6 @@ public:
     void finishTurn();
     /// False if a later map follows. On the last, starts the stage clear if every mission is met.
     bool addCompleteMap(int index);
-    bool isAllPreMapAutoEnd(int index) const;
 
     // Each of these is called in every step of its turn state, and is true once it is done: control/InfoOverlays.cpp
     bool stageMissionInfo(float dt);
@@ -202,6 +202,9 @@ private:
     void buildBoards();
     void initBoard();
     void setGame();
+    void offerFreeNextShow(int stageIndex);
+    void markEnded(bool won, bool draw);
+    int getCappedScore() const;
     bool runInfo(float& clock, float dt, float limit, EffectLayerKind kind, int value);
     void shiftMaps(Vec2 offset);
 

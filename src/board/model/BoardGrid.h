@@ -71,7 +71,6 @@ public:
     /// The block's cell must be on the board.
     void place(BlockData& block) { m_blocks[block.pos.index()] = &block; }
     void vacate(GridPos pos) { m_blocks[pos.index()] = nullptr; }
-    void clearBlocks() { m_blocks = {}; }
     void swapBlocks(BlockData& a, BlockData& b) {
         std::swap(a.pos, b.pos);
         place(a);

@@ -18,6 +18,11 @@ struct RemovingTileBlockData {
         delay = time;
         elapsed = 0;
     }
+    /// Makes the job carry the score of several blocks, and show it in their midst.
+    void setLumpScore(int score, Vec2 positionSum, int blocks) {
+        blockScore = score;
+        blockLabelOffset = positionSum / static_cast<float>(blocks) - block->position;
+    }
     bool removesBlock() const { return removeBlock && block; }
 
     GridPos pos;
@@ -70,6 +75,19 @@ struct CloneTileData {
     float elapsed = 0;
 };
 
+/// Steps each job in order, and then drops those whose step answered false. True if any is left.
+template <class Job>
+bool stepJobs(std::vector<Job>& jobs, auto step) {
+    auto kept = jobs.begin();
+    for (Job& job : jobs) {
+        if (!step(job)) continue;
+        if (&*kept != &job) *kept = std::move(job);
+        ++kept;
+    }
+    jobs.erase(kept, jobs.end());
+    return !jobs.empty();
+}
+
 /// Slides one block to a cell: straight, or in two legs out of an exit and into its entry.
 class MovingBlockData {
 public:
@@ -80,6 +98,7 @@ public:
 
     /// Moves the block's position. On arrival it lies a little beyond the target, so that a fall can go on smoothly.
     Step moveBlock(float dt);
+    bool isWaiting() const { return m_delay != 0; }
     BlockData& getBlock() const { return *m_block; }
     Vec2 getTarget() const { return m_target; }
     /// Of the last leg; a diagonal counts as up or down.
@@ -90,7 +109,8 @@ private:
 
     BlockData* m_block;
     Vec2 m_target;
-    std::optional<Vec2> m_secondLegStart;
+    Vec2 m_lastLegStart;
+    bool m_onLastLeg = true;
     float m_legDuration;
     float m_delay = 0;
     float m_waited = 0;
