@@ -21,6 +21,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scheduler.h"
+#include "kit/KitServices.h"
 #include "kit/util/Time.h"
 
 namespace orb {
@@ -36,7 +37,8 @@ class AppManager final : public StageCounts,
                          public SoundBank,
                          public StringTable,
                          public SheetLoader,
-                         public VtPlayGameListener {
+                         public VtPlayGameListener,
+                         private KitServices {
 public:
     /// Made on first use; null once it has been purged.
     static AppManager* sharedAppManager();
@@ -47,7 +49,7 @@ public:
     static void purgeSharedAppManager();
 
     AppManager();
-    ~AppManager();
+    ~AppManager() override;
 
     /// The screen that hears when the game goes to the background and comes back.
     VtLayer* getMainLayer() const { return m_mainLayer; }
@@ -184,6 +186,10 @@ private:
     void countStages();
     void startClock();
     void resetLoginDays();
+
+    Vec2 layoutRatio() const override { return {m_layoutRatioX, m_layoutRatioY}; }
+    void playClickSound(std::string_view key) override { playSoundEffect(key); }
+    void recordDownload(std::string_view fileName) override { addDownImgFiles(fileName); }
 
     void loadSaves();
     void adoptSlotByName();

@@ -10,6 +10,7 @@ namespace orb {
 class IdleWorker : public UThread {
 public:
     IdleWorker() { autoDelete = false; }
+    ~IdleWorker() override { Close(); }
 
     void _init() {
         stopped = false;

@@ -9,13 +9,15 @@ struct Language {
     std::string_view folder;
     /// What its string files' names end in.
     std::string_view fileCode;
+    /// What the system's fonts know it by.
+    std::string_view tag;
 
     bool operator==(const Language&) const = default;
 };
 
 /// Its folder also serves every picture that another language lacks.
-inline constexpr Language kEnglish{"gfx/game/en", "e"};
-inline constexpr Language kKorean{"gfx/game/kor", "k"};
+inline constexpr Language kEnglish{"gfx/game/en", "e", "en"};
+inline constexpr Language kKorean{"gfx/game/kor", "k", "ko"};
 
 /// The game's language for a device language such as "pt_BR" or "zh-Hant"; English for one it does not speak.
 Language classifyLanguage(std::string_view deviceLanguage);

@@ -13,6 +13,7 @@ namespace orb {
 inline constexpr const char* kJniMethodsClass = "com/vantorp/util/JniMethods";
 inline constexpr const char* kAppActivityClass = "com/vantorp/orbisle/AppActivity";
 inline constexpr const char* kRewardVideoClass = "com/vantorp/util/AdmobReward";
+inline constexpr const char* kApplicationPackage = "com.vantorp.orbisle";
 
 /// The oldest finished purchase that has not been confirmed.
 struct PaymentRecord {

@@ -4,7 +4,7 @@ namespace orb {
 
 void ReplyQueue::push(std::string reply) {
     const std::lock_guard lock(msglock);
-    if (!m_closed) m_replies.push_back(std::move(reply));
+    if (m_open) m_replies.push_back(std::move(reply));
 }
 
 std::optional<std::string> ReplyQueue::take() {
@@ -15,10 +15,10 @@ std::optional<std::string> ReplyQueue::take() {
     return oldest;
 }
 
-void ReplyQueue::close() {
+void ReplyQueue::setOpen(bool open) {
     const std::lock_guard lock(msglock);
-    m_closed = true;
-    m_replies.clear();
+    m_open = open;
+    if (!open) m_replies.clear();
 }
 
 }  // namespace orb

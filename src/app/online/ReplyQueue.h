@@ -11,16 +11,17 @@ namespace orb {
 /// Carries the service's replies from any thread to the main thread.
 class ReplyQueue {
 public:
-    /// Dropped once the queue is closed.
+    /// Dropped while the queue is closed.
     void push(std::string reply);
     /// Takes out the oldest reply and every waiting copy of it.
     std::optional<std::string> take();
-    void close();
+    /// Closing also drops what is waiting.
+    void setOpen(bool open);
 
 private:
     UMutex msglock;
     std::deque<std::string> m_replies;
-    bool m_closed = false;
+    bool m_open = true;
 };
 
 }  // namespace orb

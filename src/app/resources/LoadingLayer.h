@@ -25,10 +25,13 @@ private:
     void readLoadingThread(float dt);
     void loadEnd();
     void leaveCaller();
+    void becomeIdle();
 
     LoadTarget m_target = LoadTarget::None;
     float m_elapsed = 0;
     Node* m_spinner = nullptr;
+    /// Apart from the node's own timers, so that it goes on when the caller freezes its children.
+    Timers m_poll;
 };
 
 /// Asks the manager's overlay for the switch.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/base/StringMap.h"
 
 namespace orb {
 
@@ -30,7 +31,7 @@ private:
         float wait = 0;
     };
 
-    std::map<std::string, Effect, std::less<>> m_effects;
+    StringMap<Effect> m_effects;
 };
 
 }  // namespace orb

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/base/StringMap.h"
 
 namespace orb {
 
@@ -19,7 +20,7 @@ public:
     static std::string getstringData(std::string_view file, std::string_view key);
 
 private:
-    std::map<std::string, std::string, std::less<>> m_strings;
+    StringMap<std::string> m_strings;
     bool m_stringsLoaded = false;
 };
 

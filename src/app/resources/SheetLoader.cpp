@@ -1,0 +1,79 @@
+#include "app/resources/SheetLoader.h"
+
+#include <fmt/printf.h>
+#include <algorithm>
+#include <span>
+
+#include "engine/nodes/Skeleton.h"
+#include "engine/render/TextureCache.h"
+
+namespace orb {
+namespace {
+
+std::span<const std::string_view> sheetsOf(SheetGroup group) {
+    static constexpr std::string_view kCommon[] = {"common", "lang"};
+    static constexpr std::string_view kMenu[] = {"bg", "menu", "shop"};
+    static constexpr std::string_view kPlay[] = {"effect", "blockeffect", "game", "gameui"};
+    switch (group) {
+        case SheetGroup::Common: return kCommon;
+        case SheetGroup::Menu: return kMenu;
+        case SheetGroup::Play: return kPlay;
+    }
+    return {};
+}
+
+std::string frameList(std::string_view sheet) {
+    return fmt::format("{}.plist", sheet);
+}
+
+bool isLoaded(std::string_view sheet) {
+    return spriteFrames().isSheetLoaded(frameList(sheet));
+}
+
+}  // namespace
+
+SheetLoader::SheetLoader() = default;
+
+SheetLoader::~SheetLoader() = default;
+
+void SheetLoader::loadResource(SheetGroup group) {
+    m_chain.renew();
+    m_resourceGroup = group;
+    m_resourceIndex = 0;
+    if (group != SheetGroup::Common) return loadNextTexture();
+    for (const std::string_view sheet : sheetsOf(group)) spriteFrames().addSheet(frameList(sheet));
+}
+
+void SheetLoader::loadNextTexture() {
+    const auto sheets = sheetsOf(m_resourceGroup);
+    if (m_resourceIndex == sheets.size()) return;
+    textures().loadAsync(fmt::format("{}.pvr.ccz", sheets[m_resourceIndex]),
+                         m_chain.guard([this](Texture* texture) { pvrPlistImageAsyncCallback(texture); }));
+}
+
+void SheetLoader::pvrPlistImageAsyncCallback(Texture* texture) {
+    const std::string_view sheet = sheetsOf(m_resourceGroup)[m_resourceIndex++];
+    if (texture && !isLoaded(sheet)) spriteFrames().addSheet(frameList(sheet), texture);
+    loadNextTexture();
+}
+
+bool SheetLoader::checkLoadResourceEnd() const {
+    return std::ranges::all_of(sheetsOf(m_resourceGroup), isLoaded);
+}
+
+SpriteFrameList SheetLoader::getAnimation(std::string_view pattern, int count, int first) {
+    SpriteFrameList frames;
+    for (int number = first; number < first + count; ++number) {
+        if (SpriteFrame* frame = spriteFrames().get(fmt::sprintf(pattern, number))) frames.emplace_back(frame);
+    }
+    return frames;
+}
+
+RefPtr<SkeletonAnimation> SheetLoader::createWithFile(std::string_view jsonFile, std::string_view atlasFile,
+                                                      float scale) {
+    RefPtr<SkeletonData>& data = m_skeletonCache[std::string(jsonFile)];
+    if (!data) data = SkeletonData::load(jsonFile, atlasFile, scale);
+    return SkeletonAnimation::create(data);
+}
+
+}  // namespace orb

@@ -1,0 +1,57 @@
+#include <jni.h>
+
+#include "engine/host/JniBridge.h"
+#include "shell/NativeMethods.h"
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeVtPlayGameMessageEnd(JNIEnv* env, jclass,
+                                                                                      jstring reply) {
+    orb::NativeVtPlayGameMessageEnd(orb::fromJavaString(env, reply));
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeContinueGame(JNIEnv*, jclass, jboolean mayContinue) {
+    orb::NativeContinueGame(mayContinue);
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeSetSoundMuteOn(JNIEnv*, jclass) {
+    orb::NativeSetSoundMuteOn();
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeSetSoundMuteOff(JNIEnv*, jclass) {
+    orb::NativeSetSoundMuteOff();
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeSetSoundResume(JNIEnv*, jclass) {
+    orb::NativeSetSoundResume();
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeGoEnd(JNIEnv*, jclass) {
+    orb::NativeGoEnd();
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeCountryCode(JNIEnv*, jclass, jint code) {
+    orb::NativeCountryCode(code);
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeSetCloudReset(JNIEnv*, jclass, jboolean reset) {
+    orb::NativeSetCloudReset(reset);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vantorp_util_NativeMethods_NativeGetCloudReset(JNIEnv*, jclass) {
+    return orb::NativeGetCloudReset();
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_NativeMethods_NativeSetPause(JNIEnv*, jclass) {
+    orb::NativeSetPause();
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_AdmobReward_NativeVideoSet(JNIEnv*, jclass, jboolean available) {
+    orb::NativeVideoSet(available);
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_AdmobReward_NativeVideoReward(JNIEnv*, jclass, jint amount) {
+    orb::NativeVideoReward(amount);
+}
+
+}  // extern "C"
