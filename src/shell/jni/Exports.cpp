@@ -1,6 +1,8 @@
 #include <jni.h>
 
 #include "engine/host/JniBridge.h"
+#include "services/promotion/CrossManager.h"
+#include "services/promotion/MoreManager.h"
 #include "shell/NativeMethods.h"
 
 extern "C" {
@@ -52,6 +54,24 @@ JNIEXPORT void JNICALL Java_com_vantorp_util_AdmobReward_NativeVideoSet(JNIEnv*,
 
 JNIEXPORT void JNICALL Java_com_vantorp_util_AdmobReward_NativeVideoReward(JNIEnv*, jclass, jint amount) {
     orb::NativeVideoReward(amount);
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_MoreManager_NativeMoreSet(JNIEnv* env, jclass, jstring storeKind,
+                                                                       jstring imageType, jstring country,
+                                                                       jstring ownPackage, jstring url, jint layout,
+                                                                       jint skip) {
+    const auto text = [env](jstring value) { return orb::fromJavaString(env, value); };
+    orb::setUpMoreGames(text(storeKind), text(imageType), text(country), text(ownPackage), text(url), layout, skip);
+}
+
+JNIEXPORT void JNICALL Java_com_vantorp_util_MoreManager_NativeInstallPackage(JNIEnv* env, jclass, jstring package) {
+    if (package) orb::MoreManager::getInstance()->setPackagename(orb::fromJavaString(env, package));
+}
+
+/// Hosts pass seven values, none of which the game uses.
+JNIEXPORT void JNICALL Java_com_vantorp_util_CrossManager_NativeCrossSet(JNIEnv*, jclass, jstring, jstring, jstring,
+                                                                         jint, jstring, jstring, jint) {
+    orb::CrossManager::getInstance();
 }
 
 }  // extern "C"

@@ -1,0 +1,212 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "ServicesTest.h"
+#include "engine/base/Clock.h"
+#include "engine/net/Http.h"
+#include "engine/render/TextureCache.h"
+#include "services/promotion/MoreScene.h"
+#include "support/LoopbackServer.h"
+
+namespace orb {
+namespace {
+
+class MoreGames : public ServicesTest {
+protected:
+    /// Twelve apps, "app0" to "app11".
+    MoreGames() {
+        fixWallClock(WallTime(std::chrono::seconds(1'700'000'000)));
+        m_catalogue["RATE"] = 100;
+        m_catalogue["BG_IMG_URL_COL"] = m_catalogue["BG_IMG_URL_ROW"] = picture("background", {360, 640});
+        m_catalogue["ICONBACK_IMG_URL"] = picture("backing", {50, 60});
+        for (const char* member : {"GOTIT_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"}) {
+            m_catalogue[member] = picture(member, {40, 20});
+        }
+        for (int i = 0; i < 12; ++i) addApp(fmt::format("app{}", i));
+    }
+
+    /// Serves it and gives its address without the extension.
+    std::string picture(const std::string& name, Size size) {
+        const Bytes png = encodePng(solidImage(size.width, size.height, {0, 99, 0, 255}));
+        m_server.serve("/img/" + name + ".png", std::string(asText(png)));
+        return m_server.url("/img/" + name);
+    }
+    Json::Value& addApp(const std::string& id) {
+        Json::Value& entry = m_catalogue["PACKAGE"].append({});
+        entry["AOS_PACKAGE"] = id;
+        entry["IMG_URL"] = picture(id, {40, 40});
+        return entry;
+    }
+    void request(std::string_view country = "KR", int layout = 1, int skip = 0) {
+        m_server.serve("/catalogue", toCompactJson(m_catalogue));
+        setUpMoreGames("AOS_PACKAGE", "png", country, "own", m_server.url("/catalogue"), layout, skip);
+    }
+    bool load(std::string_view country = "KR", int layout = 1, int skip = 0) {
+        request(country, layout, skip);
+        finishRequests();
+        return more().isReady();
+    }
+    static MoreManager& more() { return *MoreManager::getInstance(); }
+    static Texts shownApps(bool installedOnly = false) {
+        Texts ids;
+        const MoreManager::Showing showing = more().getIconlist().value();
+        for (const _IconInfo& icon : showing.icons) {
+            if (icon.installed || !installedOnly) ids.push_back(icon.package);
+        }
+        return ids;
+    }
+    std::string lastStorePage() const {
+        const auto call = std::find_if(m_host.calls.rbegin(), m_host.calls.rend(),
+                                       [](const auto& made) { return made.method == "cross_goMarketApp"; });
+        return call == m_host.calls.rend() ? "" : std::get<std::string>(call->arguments.at(1));
+    }
+
+    LoopbackServer m_server;
+    Json::Value m_catalogue;
+};
+
+TEST_F(MoreGames, TheTwelfthAppThatSuitsMakesItReady) {
+    Json::Value& last = m_catalogue["PACKAGE"][11];
+    const Json::Value plain = last;
+    const std::tuple<const char*, Json::Value, const char*, bool> cases[] = {
+        {"AOS_PACKAGE", "OWN", "KR", false},
+        {"AOS_PACKAGE", 5, "KR", false},
+        {"IMG_URL", "Empty", "KR", false},
+        {"AOS_DENY_CONTRY_CODE", "kr", "KR", false},
+        {"AOS_DENY_CONTRY_CODE", "KR", "null", true},
+        {"AOS_DENY_CONTRY_CODE", "KR", "", false},
+        {"AOS_ALLOW_CONTRY_CODE", "US|KR", "KR", true},
+        {"AOS_ALLOW_CONTRY_CODE", "US", "KR", false},
+        {"IOS_ALLOW_CONTRY_CODE", "US", "KR", true},
+        {"IMG_URL", m_server.url("/img/app0"), "KR", true}};
+    for (const auto& [member, value, country, ready] : cases) {
+        last = plain;
+        last[member] = value;
+        EXPECT_EQ(load(country), ready) << member << ' ' << toCompactJson(value) << ' ' << country;
+    }
+}
+
+TEST_F(MoreGames, ACatalogueOfAnyOtherShapeIsNeverReady) {
+    const Json::Value whole = m_catalogue;
+    const std::pair<const char*, Json::Value> cases[] = {
+        {"DENY_APPID", "a|Own"}, {"X_IMG_URL", 1}, {"PACKAGE", whole}, {"PACKAGE", "text"}};
+    for (const auto& [member, value] : cases) {
+        m_catalogue = whole;
+        m_catalogue[member] = value;
+        EXPECT_FALSE(load()) << member;
+        EXPECT_FALSE(more().getIconlist());
+    }
+    m_catalogue = whole["PACKAGE"];
+    EXPECT_FALSE(load());
+}
+
+TEST_F(MoreGames, AFailedOrDamagedImageIsFetchedAgainAndNothingElse) {
+    m_server.serve("/img/app3.png", "not found", 404);
+    m_server.serve("/img/app5.png", "not a picture");
+    const auto requestsOfALaunch = [this](bool ready) {
+        MoreManager::closeInstance();
+        textures().clear();
+        const std::size_t before = m_server.requests().size();
+        EXPECT_EQ(load(), ready);
+        return m_server.requests().size() - before;
+    };
+    EXPECT_EQ(requestsOfALaunch(false), 1U + 6 + 12);
+    picture("app3", {40, 40});
+    EXPECT_EQ(requestsOfALaunch(false), 2U);
+    picture("app5", {40, 40});
+    EXPECT_EQ(requestsOfALaunch(true), 2U);
+    EXPECT_EQ(requestsOfALaunch(true), 1U);
+}
+
+TEST_F(MoreGames, RepliesToAnOlderSetUpOrAClosedManagerDoNothing) {
+    request();
+    setUpMoreGames("AOS_PACKAGE", "png", "KR", "own", m_server.url("/missing"), 1, 0);
+    finishRequests();
+    EXPECT_EQ(m_server.requests().size(), 2U);
+
+    more().setMoreJson(toCompactJson(m_catalogue));
+    MoreManager::closeInstance();
+    finishRequests();
+    EXPECT_EQ(m_data.read("app0.png"), "");
+}
+
+TEST_F(MoreGames, AnIncompleteSetUpCallIsIgnored) {
+    const std::string url = m_server.url("/catalogue");
+    setUpMoreGames("other", "png", "KR", "own", url, 1, 0);
+    setUpMoreGames("iOS_APPID", "gif", "KR", "own", url, 1, 0);
+    setUpMoreGames("iOS_APPID", "webp", "KR", "", url, 1, 0);
+    setUpMoreGames("iOS_APPID", "webp", "KR", "own", "", 1, 0);
+    EXPECT_EQ(http().pending(), 0U);
+}
+
+TEST_F(MoreGames, OnlyTheFirstAnswerDependsOnTheRate) {
+    for (const auto& [rate, skip, first] : {std::tuple{100, 0, true}, {0, 0, false}, {100, 1, false}}) {
+        m_catalogue["RATE"] = rate;
+        load("KR", 1, skip);
+        EXPECT_EQ(more().isMoreViewOk(), first);
+        EXPECT_TRUE(more().isMoreViewOk());
+    }
+}
+
+TEST_F(MoreGames, EachShowingDrawsTwelveDifferentAppsAndKeepsTheInstalledMarks) {
+    more().setPackagename("APP7");
+    load();
+    more().package_install_check();
+    EXPECT_EQ(shownApps(true), Texts{"app7"});
+
+    addApp("app12");
+    load();
+    std::set<std::string> everShown;
+    for (int second = 1; second <= 8; ++second) {
+        fixWallClock(WallTime(std::chrono::seconds(second)));
+        const Texts ids = shownApps();
+        EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 12U);
+        everShown.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(everShown.size(), 13U);
+}
+
+TEST_F(MoreGames, TheSplashLeadsToItFromTheSecondLaunchUnlessAnInvitationWaits) {
+    for (const auto& [invited, toMoreGames] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        start();
+        load();
+        app().m_invitedAtLogin = invited;
+        CrossManager::getInstance()->setCrossOn(true);
+        EXPECT_TRUE(toMoreGames ? reaches<MoreScene>(5) : reaches<Menu>(5));
+        EXPECT_NE(CrossManager::getInstance()->getCrossOn(), toMoreGames);
+    }
+}
+
+TEST_F(MoreGames, IconsFillTheGridFromTheBottomLeftAndOpenTheirStorePages) {
+    start();
+    const std::tuple<int, int, Vec2> cases[] = {
+        {1, 0, {84, 290}}, {1, 5, {556, 519}}, {1, 9, {84, 977}}, {0, 5, {644, 400}}, {0, 6, {72, 765}}};
+    for (const auto& [layout, icon, place] : cases) {
+        load("KR", layout);
+        director().replaceScene(MoreScene::scene());
+        step();
+        tap(place);
+        EXPECT_EQ(lastStorePage(), shownApps()[icon]) << place;
+    }
+}
+
+TEST_F(MoreGames, StartCloseAndBackEachHandOverToTheMenuOnce) {
+    start();
+    load();
+    const std::function<void()> ways[] = {[] { tap({646, 45}); }, [] { tap({680, 1260}); }, pressBack};
+    for (const auto& leave : ways) {
+        m_menusMade = 0;
+        director().replaceScene(MoreScene::scene());
+        step();
+        leave();
+        tap({84, 290});
+        leave();
+        EXPECT_TRUE(reaches<Menu>(2));
+        EXPECT_EQ(m_menusMade, 1);
+        EXPECT_EQ(lastStorePage(), "");
+    }
+}
+
+}  // namespace
+}  // namespace orb
