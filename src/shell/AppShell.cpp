@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "kit/layers/VtLayer.h"
+#include "menu/MenuScene.h"
 #include "services/Opening.h"
 #include "services/consent/AgreeScene.h"
 #include "services/consent/GdprManager.h"
@@ -19,6 +20,7 @@ namespace {
 
 void installSceneFactories() {
     SceneFactories& factories = sceneFactories();
+    factories.menu = MenuScene::scene;
     factories.agreement = AgreeScene::scene;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+/// What a store and an online service would keep about the player; here it is "profile.json" in the writable folder.
+struct Profile {
+    struct Purchase {
+        int id = 0;
+        std::string productId;
+    };
+
+    /// A new profile if there is none, or none that can be read.
+    static Profile load();
+    void save() const;
+
+    std::string id;
+    std::string name;
+    bool signedIn = false;
+    /// The best value reported for each leaderboard and achievement.
+    std::map<std::string, std::int64_t> records;
+    /// Those that the game has not confirmed yet, oldest first.
+    std::vector<Purchase> purchases;
+};
+
+/// The copy of the save record that is handed back at sign-in; empty if there is none.
+std::string loadCloudCopy();
+void saveCloudCopy(std::string_view record);
+
+}  // namespace orb

@@ -1,0 +1,120 @@
+#include "drive/Commands.h"
+
+#include <fmt/core.h>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "drive/Driver.h"
+#include "engine/base/Json.h"
+#include "engine/base/Report.h"
+#include "kit/util/Text.h"
+
+namespace orb {
+namespace {
+
+/// One use of a command, with its arguments.
+struct Call {
+    Vec2 point(std::size_t first) const { return {numbers[first], numbers[first + 1]}; }
+
+    Driver& driver;
+    std::ostream& output;
+    std::vector<float> numbers;
+    std::string file;
+};
+
+struct Command {
+    /// Words in capitals are arguments: FILE is a path, and any other a number.
+    std::string_view usage;
+    std::string_view help;
+    /// False if it could not be done.
+    bool (*run)(Call& call);
+};
+
+/// Makes a command of an action that cannot fail.
+template <auto action>
+bool always(Call& call) {
+    action(call);
+    return true;
+}
+
+const Command kCommands[] = {
+    {"wait SECONDS", "runs that much game time",
+     [](Call& call) {
+         call.driver.wait(call.numbers[0]);
+         return call.numbers[0] >= 0;
+     }},
+    {"until menu", "runs until the menu takes input", [](Call& call) { return call.driver.untilMenu(); }},
+    {"tap X Y", "taps; the screen is 720 x 1280, from the bottom left",
+     always<[](Call& call) { call.driver.tap(call.point(0)); }>},
+    {"drag X1 Y1 X2 Y2", "drags", always<[](Call& call) { call.driver.drag(call.point(0), call.point(2)); }>},
+    {"back", "presses the back key", always<[](Call& call) { call.driver.back(); }>},
+    {"background", "sends the game to the background", always<[](Call& call) { call.driver.background(); }>},
+    {"foreground", "brings it back", always<[](Call& call) { call.driver.foreground(); }>},
+    {"play MODE NUMBER", "from the menu, loads a stage of mode 0 (stages) or 2 (arcade), locked or not",
+     [](Call& call) { return call.driver.play(static_cast<int>(call.numbers[0]), static_cast<int>(call.numbers[1])); }},
+    {"shot FILE", "draws the frame and saves it as PNG", [](Call& call) { return call.driver.shot(call.file); }},
+    {"state", "prints one line of JSON",
+     always<[](Call& call) { call.output << toCompactJson(call.driver.state()) << std::endl; }>},
+};
+
+std::optional<float> readNumber(std::string_view word) {
+    constexpr float kLargest = 1e9f;
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const bool sound = error == std::errc() && end == word.data() + word.size() && std::abs(value) <= kLargest;
+    return sound ? std::optional(value) : std::nullopt;
+}
+
+/// Fills in the call's arguments if the words are a use of the command.
+bool matches(const Command& command, const std::vector<std::string>& words, Call& call) {
+    const std::vector<std::string> expected = vtutils::split(command.usage, " ");
+    if (words.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (expected[i] == "FILE") {
+            call.file = words[i];
+        } else if (expected[i] == vtutils::xstrupr(expected[i])) {
+            const std::optional<float> number = readNumber(words[i]);
+            if (!number) return false;
+            call.numbers.push_back(*number);
+        } else if (words[i] != expected[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// What went wrong, if anything did.
+const char* execute(Driver& driver, const std::vector<std::string>& words, std::ostream& output) {
+    for (const Command& command : kCommands) {
+        Call call{driver, output};
+        if (!matches(command, words, call)) continue;
+        if (command.run(call)) return nullptr;
+        return words[0] == "until" ? "gave up waiting" : "could not be done";
+    }
+    return "bad command";
+}
+
+}  // namespace
+
+std::string describeCommands() {
+    std::string text = "Commands, one a line on standard input:\n";
+    for (const Command& command : kCommands) text += fmt::format("  {:<20}{}\n", command.usage, command.help);
+    return text;
+}
+
+bool Driver::run(std::istream& commands, std::ostream& output) {
+    std::string line;
+    for (int number = 1; !director().isEndRequested() && std::getline(commands, line); ++number) {
+        const std::vector<std::string> words = vtutils::split(line, " \t\r");
+        if (words.empty() || words[0].starts_with('#')) continue;
+        if (const char* problem = execute(*this, words, output)) {
+            report(fmt::format("line {}, \"{}\": {}", number, line, problem));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace orb

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <json/value.h>
+#include <chrono>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "desktop/GameOptions.h"
+#include "engine/image/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace orb {
+
+class DesktopGame;
+class DesktopHost;
+class Window;
+
+/// No default depends on the machine, so equal options and commands give equal output.
+struct DriveOptions {
+    GameOptions game{.language = "en", .country = "US"};
+    /// The wall clock at launch, in UTC, and so the random seed: noon on 15 January 2026.
+    std::int64_t now = 1'768'478'400;
+    /// Keeps pace with the real clock, as a match with another process needs.
+    bool realtime = false;
+};
+
+/// Runs the real game without a display, on fixed steps of game time. One at a time in a process; destroying it shuts
+/// the game down as closing the window does. Locations are in design coordinates.
+class Driver {
+public:
+    static constexpr float kPatience = 3600;
+
+    /// Null, and reported, if the data folder cannot be written to.
+    static std::unique_ptr<Driver> launch(const DriveOptions& options);
+    /// Through launch().
+    explicit Driver(const DriveOptions& options);
+    ~Driver();
+
+    /// Runs commands, one a line, until the input ends or the game quits. False, and reported, after a bad command or
+    /// a time-out. See Commands.cpp.
+    bool run(std::istream& commands, std::ostream& output);
+
+    void step();
+    void wait(float seconds);
+    /// Each is false if it has not come true within that much game time.
+    bool until(const std::function<bool()>& condition, float seconds = kPatience);
+    /// The menu, or a popup of it, takes input.
+    bool untilMenu();
+
+    /// From the menu, loads a stage (mode 0) or an arcade slot (mode 2), counted from 1, locked or not.
+    bool play(int mode, int number);
+
+    void tap(Vec2 location);
+    void drag(Vec2 from, Vec2 to);
+    void back();
+    void background();
+    void foreground();
+
+    /// Nothing if there is no usable GL.
+    std::optional<Image> capture();
+    bool shot(const std::filesystem::path& file);
+    Json::Value state() const;
+
+    /// The running scene's screen, if it is a T.
+    template <class T>
+    static T* screen() {
+        if (const Scene* scene = director().getRunningScene()) {
+            for (Node* child : scene->getChildren()) {
+                if (T* found = dynamic_cast<T*>(child)) return found;
+            }
+        }
+        return nullptr;
+    }
+    DesktopHost& host();
+
+private:
+    void keepPace();
+
+    DriveOptions m_options;
+    std::int64_t m_steps = 0;
+    std::chrono::steady_clock::time_point m_nextStep;
+    int m_drawCalls = 0;
+    // In this order, because the game gives back its textures as it shuts down.
+    std::unique_ptr<Window> m_context;
+    std::unique_ptr<DesktopGame> m_game;
+};
+
+}  // namespace orb
