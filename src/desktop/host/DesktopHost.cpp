@@ -5,6 +5,7 @@
 #include "app/config/Settings.h"
 #include "app/host/HostCalls.h"
 #include "app/online/Commands.h"
+#include "services/promotion/MoreManager.h"
 #include "shell/NativeMethods.h"
 
 namespace orb {
@@ -54,6 +55,10 @@ DesktopHost::~DesktopHost() {
 
 void DesktopHost::start() {
     m_online.start();
+    if (const std::string& url = settings().moreGamesCatalogue; !url.empty()) {
+        MoreManager::getInstance()->connect_cdn(
+            {.ownPackage = kApplicationPackage, .country = m_options.country, .url = url});
+    }
 }
 
 HostValue DesktopHost::call(const HostMethod& method, Arguments arguments) {
