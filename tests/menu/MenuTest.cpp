@@ -1,0 +1,155 @@
+#include "menu/MenuTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <ranges>
+
+#include "app/resources/SceneFactories.h"
+#include "engine/base/Clock.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "services/consent/GdprManager.h"
+#include "services/promotion/CrossManager.h"
+
+namespace orb {
+namespace {
+
+constexpr float kSettleTime = 0.3f;
+
+void collectShown(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    found.push_back(&node);
+    for (Node* child : node.getChildren()) collectShown(*child, found);
+}
+
+const std::string* textOf(const Node* node) {
+    if (const auto* label = dynamic_cast<const Label*>(node)) return &label->getString();
+    if (const auto* label = dynamic_cast<const BitmapLabel*>(node)) return &label->getString();
+    return nullptr;
+}
+
+bool isPicture(const Node* node, std::string_view name) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->name.ends_with(name);
+}
+
+void purgeServices() {
+    CrossManager::purgeCrossManager();
+    GdprManager::purgeGdprManager();
+}
+
+}  // namespace
+
+MenuTest::MenuTest() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    sceneFactories().play = [this] {
+        ++m_plays;
+        return Scene::create();
+    };
+}
+
+MenuTest::~MenuTest() {
+    sceneFactories() = {};
+    purgeServices();
+}
+
+void MenuTest::launchMenu(const std::function<void()>& prepare, std::int64_t now) {
+    fixWallClock(WallTime(std::chrono::seconds(now)));
+    purgeServices();
+    launch();
+    loadSheets(SheetGroup::Menu);
+    prepare();
+    openMenu();
+}
+
+void MenuTest::openMenu() {
+    director().closeScenes();
+    const RefPtr<Scene> scene = MenuScene::scene();
+    m_menu = dynamic_cast<MenuScene*>(scene->getChildren().front().get());
+    director().replaceScene(scene);
+    step();
+    m_plays = 0;
+}
+
+void MenuTest::reachStage(int stage) {
+    app().m_openStageCount = std::max(app().m_openStageCount, stage + 1);
+    saveData().setQuestIndex(0, 0, stage);
+    for (int open = 0; open <= stage; ++open) saveData().setSingleStageLocked(0, 0, open, 1);
+}
+
+bool MenuTest::playLoads() const {
+    return runUntil([this] { return m_plays > 0 && !director().isSwitching(); }, 3);
+}
+
+std::vector<Node*> MenuTest::shownNodes() {
+    std::vector<Node*> found;
+    collectShown(*director().getRunningScene(), found);
+    return found;
+}
+
+std::vector<Node*> MenuTest::pictures(std::string_view name) {
+    std::vector<Node*> found = shownNodes();
+    std::erase_if(found, [name](const Node* node) { return !isPicture(node, name); });
+    return found;
+}
+
+std::vector<std::string> MenuTest::texts() {
+    std::vector<std::string> found;
+    for (const Node* node : shownNodes()) {
+        if (const std::string* text = textOf(node)) found.push_back(*text);
+    }
+    return found;
+}
+
+bool MenuTest::reads(std::string_view text) {
+    return !text.empty() && std::ranges::count(texts(), text) > 0;
+}
+
+Vec2 MenuTest::placeOf(std::string_view pictureOrText) {
+    const std::vector<Node*> nodes = shownNodes();
+    for (const Node* node : nodes | std::views::reverse) {
+        const std::string* text = textOf(node);
+        if (text ? *text == pictureOrText : pictureOrText.find('.') != std::string::npos && isPicture(node, pictureOrText)) {
+            return node->convertToWorldSpace(node->getContentSize().center());
+        }
+    }
+    ADD_FAILURE() << "Not on the screen: " << pictureOrText;
+    return {-1, -1};
+}
+
+void MenuTest::tapOn(std::string_view pictureOrText) {
+    tap(placeOf(pictureOrText));
+    wait(kSettleTime);
+}
+
+void MenuTest::back() {
+    pressBack();
+    wait(kSettleTime);
+}
+
+void MenuTest::reply(std::string_view command, std::string_view message, std::string_view code) {
+    Json::Value text;
+    text["cmd"] = std::string(command);
+    text["ret_code"] = std::string(code);
+    text["rmsg"] = std::string(message);
+    AppManager::setGameMessage(toCompactJson(text));
+    wait(0.05f);
+}
+
+std::vector<std::string> MenuTest::takeCommands() {
+    std::vector<std::string> names;
+    for (const std::string& text : m_host.texts("vtPlayGameMessage")) {
+        const std::string name = parseJson(text).value()["cmd"].asString();
+        if (name != "changejavadata") names.push_back(name);
+    }
+    std::erase_if(m_host.calls, [](const auto& call) { return call.method == "vtPlayGameMessage"; });
+    return names;
+}
+
+int MenuTest::countCalls(std::string_view method) const {
+    return static_cast<int>(std::ranges::count(m_host.calls, method, &RecordingHost::Call::method));
+}
+
+}  // namespace orb
