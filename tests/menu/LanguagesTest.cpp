@@ -69,7 +69,7 @@ TEST_P(EveryScreen, HasItsPicturesAndRoomForItsWords) {
     });
     for (const auto* popup : {"gift", "sign-in-question", "treasure"}) lookAndLeave(popup);
     look("map");
-    for (const auto* stage : {"102", "104", "107", "108"}) visit(stage, fmt::format("stage-{}", stage));
+    for (const auto* stage : {"100", "101", "102", "103", "108"}) visit(stage, fmt::format("stage-{}", stage));
     visit("menu/btn_shop.webp", "shop");
     visit("menu/menu_google.webp", "side-signed-out");
     reply("googlelogin");

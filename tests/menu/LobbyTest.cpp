@@ -16,9 +16,9 @@ TEST(HostElection, ExactlyOneSideHosts) {
         return PlayerDataInfo{.m_parId = id, .m_win = win, .m_lose = lose};
     };
     const std::pair<PlayerDataInfo, PlayerDataInfo> hostAndGuest[]{
-        {player(4, 0, "z"), player(5, 9, "a")},     {player(5, 3, "z"), player(5, 2, "a")},
+        {player(4, 0, "z"), player(5, 9, "a")},      {player(5, 3, "z"), player(5, 2, "a")},
         {player(0, 0, "p_19"), player(0, 0, "p_2")}, {player(0, 0, "p_1"), player(0, 0, "p_12")},
-        {player(0, 0, ""), player(0, 0, "a")},      {player(0, 0, "\xC3\xA9"), player(0, 0, "e")},
+        {player(0, 0, ""), player(0, 0, "a")},       {player(0, 0, "\xC3\xA9"), player(0, 0, "e")},
     };
     for (const auto& [host, guest] : hostAndGuest) {
         EXPECT_TRUE(hostsMatch(host, guest)) << host.m_parId;

@@ -46,7 +46,8 @@ protected:
 
     static StageMap& view() {
         const auto nodes = shownNodes();
-        return *static_cast<StageMap*>(*std::ranges::find_if(nodes, [](Node* n) { return dynamic_cast<StageMap*>(n); }));
+        return *static_cast<StageMap*>(
+            *std::ranges::find_if(nodes, [](Node* n) { return dynamic_cast<StageMap*>(n); }));
     }
 
     static void tapTile(int stage) {
@@ -114,7 +115,8 @@ TEST_F(Map, NeitherFingerNorWheelScrollsItUnderAPopupOrPanel) {
         input().cancelTouches();
         return moved;
     };
-    for (const auto* opener : {"103", "menu/menu_google.webp", "menu/ui_spin.webp", "menu/exit.webp", "menu/btn_shop.webp"}) {
+    for (const auto* opener :
+         {"103", "menu/menu_google.webp", "menu/ui_spin.webp", "menu/exit.webp", "menu/btn_shop.webp"}) {
         tapOn(opener);
         EXPECT_FALSE(moves()) << opener;
         back();
@@ -178,7 +180,8 @@ TEST_F(Map, ChestsCountDownAndGoWhenTheEventEnds) {
 
 TEST_F(Map, MissionTargetsAreCountedOverAllBoards) {
     using K = BlockKind;
-    StageRecord stage = stageOf({K::Lava, K::Grass, K::Ice | K::Wood, K::Mirror | K::Ice, K::Mirror | K::Jewel, K::Totem});
+    StageRecord stage =
+        stageOf({K::Lava, K::Grass, K::Ice | K::Wood, K::Mirror | K::Ice, K::Mirror | K::Jewel, K::Totem});
     stage.maps.push_back(stage.maps[0]);
     stage.maps[1].index = 1;
     stage.stage_mission_mini = 7;

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "app/resources/SceneFactories.h"
+#include "board/format/StageFile.h"
 #include "engine/base/Clock.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
@@ -34,6 +35,21 @@ bool isPicture(const Node* node, std::string_view name) {
     return sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->name.ends_with(name);
 }
 
+/// One-cell stages that go through the kinds of mission, two at a time.
+std::vector<StageRecord> sampleStages(int count) {
+    constexpr int kMissionKinds = 9;
+    std::vector<StageRecord> stages(count);
+    for (int index = 0; StageRecord & stage : stages) {
+        stage.maps.emplace_back().addCellData({0, 0});
+        stage.missionindex_1 = static_cast<MissionKind>(1 + 2 * index % kMissionKinds);
+        stage.missionindex_2 = static_cast<MissionKind>(1 + (2 * index + 1) % kMissionKinds);
+        stage.t_mission_score = 250'000;
+        stage.mission_removeblockcnt = {0, 0, 120, 0, 0, 0, 8};
+        ++index;
+    }
+    return stages;
+}
+
 void purgeServices() {
     CrossManager::purgeCrossManager();
     GdprManager::purgeGdprManager();
@@ -44,6 +60,8 @@ void purgeServices() {
 MenuTest::MenuTest() {
     setenv("TZ", "UTC", 1);
     tzset();
+    m_assets.write(stageFileName(GAMEMODE_STAGE), writeStageFile(sampleStages(200)));
+    m_assets.write(stageFileName(GAMEMODE_MULTI), writeStageFile(sampleStages(3)));
     sceneFactories().play = [this] {
         ++m_plays;
         return Scene::create();
@@ -60,6 +78,7 @@ void MenuTest::launchMenu(const std::function<void()>& prepare, std::int64_t now
     purgeServices();
     launch();
     loadSheets(SheetGroup::Menu);
+    saveData().setEventStartRate(0);
     prepare();
     openMenu();
 }
@@ -111,7 +130,8 @@ Vec2 MenuTest::placeOf(std::string_view pictureOrText) {
     const std::vector<Node*> nodes = shownNodes();
     for (const Node* node : nodes | std::views::reverse) {
         const std::string* text = textOf(node);
-        if (text ? *text == pictureOrText : pictureOrText.find('.') != std::string::npos && isPicture(node, pictureOrText)) {
+        if (text ? *text == pictureOrText
+                 : pictureOrText.find('.') != std::string::npos && isPicture(node, pictureOrText)) {
             return node->convertToWorldSpace(node->getContentSize().center());
         }
     }

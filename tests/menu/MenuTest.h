@@ -10,7 +10,8 @@
 
 namespace orb {
 
-/// The real menu on the built assets, worked by taps. The play scene it leads to is an empty one.
+/// The real menu on the built assets and 200 stages of its own, worked by taps. The play scene it leads to is an empty
+/// one.
 class MenuTest : public AppTest {
 protected:
     /// 15 June 2027, 12:00; the tests run in UTC.
@@ -21,7 +22,8 @@ protected:
     ~MenuTest() override;
 
     /// Launches the game, or launches it again, at that time; `prepare` runs before the menu is built.
-    void launchMenu(const std::function<void()>& prepare = [] {}, std::int64_t now = kNoon);
+    void launchMenu(
+        const std::function<void()>& prepare = [] {}, std::int64_t now = kNoon);
     /// A further menu of the same launch, as after a play.
     void openMenu();
     static void reachStage(int stage);

@@ -140,7 +140,7 @@ TEST_F(Navigation, AVideoPlaysOnlyWhenOneIsReadyAndPaysThirty) {
     app().onChangeState(true);
     tap(kVideoButton);
     tap(kVideoButton);
-    EXPECT_EQ(countCalls("showRewardVideo"), 1);
+    EXPECT_EQ(countCalls("showVideoAd"), 1);
 
     app().onReward(999);
     openMenu();
@@ -153,7 +153,7 @@ TEST_F(Navigation, WithdrawingConsentTakesTwoAnswersThenQuitsAndAsksAgain) {
     tapOn(kOptionButton);
     EXPECT_FALSE(shows(kRow));
 
-    m_host.answers["gdpr_getCountry"] = "DE";
+    m_host.answers["gdpr_getCountry"] = std::string("DE");
     launchMenu([] { GdprManager::getInstance()->setAgree(); });
     for (const bool withdraw : {false, true}) {
         tapOn(kOptionButton);

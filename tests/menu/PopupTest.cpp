@@ -22,7 +22,8 @@ protected:
         }
         list.setCrossCnt(static_cast<int>(apps.size()));
         list.setCrossOn(true);
-        for (const std::string& name : present) m_data.write(name + ".png", encodePng(solidImage(40, 20, {9, 9, 9, 255})));
+        for (const std::string& name : present)
+            m_data.write(name + ".png", encodePng(solidImage(40, 20, {9, 9, 9, 255})));
     }
 };
 

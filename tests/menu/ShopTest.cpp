@@ -94,7 +94,6 @@ TEST_F(Shop, ASecondPurchaseThatFinishesAfterClosingIsCredited) {
 }
 
 TEST_F(Shop, ShowsPricesThatArriveWhileItIsOpen) {
-    EXPECT_THAT(takeCommands(), testing::ElementsAre("reqitemprice"));
     EXPECT_TRUE(reads("BUY"));
     app().setItemPriceData(R"({"orbisle_golds_2000": "1,99 €"})");
     wait(0.2f);

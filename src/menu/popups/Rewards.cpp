@@ -40,7 +40,7 @@ std::string couponErrorText(int result, int type) {
 
 /// A field that shows the code, and above the popup, clear of the keyboard, the box in which it is typed.
 void addCouponField(GxPopLayer& popup) {
-    const auto box = EditBox::create({560, 51}, NineSliceSprite::createWithSpriteFrameName("common/userid.webp"), 16);
+    const auto box = EditBox::create({480, 51}, NineSliceSprite::createWithSpriteFrameName("common/userid.webp"), 16);
     const auto edit = [box = box.get()] {
         hideMidAd();
         box->setVisible(true);
@@ -49,9 +49,9 @@ void addCouponField(GxPopLayer& popup) {
     Node* field = popup.getPanel()->add(popup.makeButton("common/userid.webp", edit, {.sound = kNoSound}), {204, 371});
     Label* code = field->add(Label::create("", 16, {240, 51}), field->getContentSize().center());
 
-    popup.getPanel()->add(hidden(box), {280, 520});
+    popup.getPanel()->add(hidden(box), {244, 500});
     // A tap outside the box ends the editing, so its button needs no handler.
-    box->add(anchored(scaled(makeSprite("common/btn_ok.webp"), 0.7f), kLeftMiddle), {560, 25});
+    box->add(anchored(scaled(makeSprite("common/btn_ok.webp"), 0.7f), kLeftMiddle), {490, 25});
     box->setMaxLength(kCouponLength);
     box->setReturnListener([code](EditBox& edited) {
         app().m_couponCode = edited.getText();
