@@ -5,9 +5,10 @@
 
 namespace orb {
 
-void imgstruct::place() const {
-    Node* node = target.getNode();
-    const RefPtr<Sprite> sprite = node ? GxImageNotificationCenter::getSpriteFromWriteablePath(fileName) : nullptr;
+void GxImageNotificationCenter::imageLoaded(const imgstruct& image) {
+    const ImagePlacement& placement = image.placement;
+    Node* node = image.target.getNode();
+    const RefPtr<Sprite> sprite = node ? getSpriteFromWriteablePath(image.fileName) : nullptr;
     if (!sprite) return;
     const auto scale = [](float wanted, float own) { return wanted >= 0 ? wanted / own : 1; };
     const Size own = sprite->getContentSize();
@@ -26,7 +27,7 @@ std::string GxImageNotificationCenter::addObserver() {
 }
 
 void GxImageNotificationCenter::postNotification(const std::string& key, const imgstruct* image) {
-    if (m_observers.erase(key) > 0 && image) image->place();
+    if (m_observers.erase(key) > 0 && image) imageLoaded(*image);
 }
 
 RefPtr<Sprite> GxImageNotificationCenter::getSpriteFromWriteablePath(std::string_view fileName) {

@@ -19,9 +19,6 @@ struct ImagePlacement {
 
 /// An image that a node is waiting for.
 struct imgstruct {
-    /// Adds a sprite of the file to the target, if both are there.
-    void place() const;
-
     std::string fileName;
     std::string observerKey;
     /// Hears no input. It is attached only because a listener loses its node when the node goes.
@@ -41,6 +38,8 @@ public:
     /// Places the image if the key is still observed, and ends that.
     void postNotification(const std::string& key, const imgstruct* image = nullptr);
 
+    /// Adds a sprite of the file to the target, if both are there.
+    static void imageLoaded(const imgstruct& image);
     /// Null if the writable folder holds no image of that name.
     static RefPtr<Sprite> getSpriteFromWriteablePath(std::string_view fileName);
 

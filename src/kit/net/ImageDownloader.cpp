@@ -52,7 +52,7 @@ RefPtr<ImageDownloader> ImageDownloader::SendHttpRequest(std::string_view url, N
     if (node) image.target.attach(*node);
 
     if (isCached(fileName)) {
-        image.place();
+        GxImageNotificationCenter::imageLoaded(image);
         return nullptr;
     }
     if (node) image.observerKey = GxImageNotificationCenter::getInstance()->addObserver();

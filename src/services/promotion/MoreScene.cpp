@@ -64,7 +64,7 @@ void MoreScene::addIcon(const _IconInfo& icon, const _MoreEtcImgInfo& decoration
     Sprite* backing = add(anchored(scaled(Sprite::create(decorations.iconBack), m_pictureScale), {0, 0}), corner);
     const Size size = backing->getContentSize();
     const RefPtr<Sprite> image = Sprite::create(icon.image);
-    const auto openStore = [package = icon.package] { cross_goMarketApp(kPromotionStore, package); };
+    const auto openStore = [package = icon.package] { menuItemsCallback(package); };
     MenuItem* item = backing->add(anchored(makeItem(image, openStore), {0.5f, 1}), {size.width / 2, size.height});
     if (!icon.installed) return;
     image->setOpacity(kInstalledOpacity);
@@ -75,10 +75,10 @@ void MoreScene::addButtons(const _MoreEtcImgInfo& decorations, const Layout& lay
     const auto button = [this](const std::string& image, std::function<void()> action) {
         return scaled(makeItem(Sprite::create(image), std::move(action)), m_pictureScale);
     };
-    add(anchored(button(decorations.close, [this] { leave(); }), {1, 1}), ofScreen(1, 1));
-    add(anchored(button(decorations.more, goGoogleVantorp), {0, 0}), {layout.margin.x, layout.buttonY});
+    add(anchored(button(decorations.close, [this] { menuStartCallback(); }), {1, 1}), ofScreen(1, 1));
+    add(anchored(button(decorations.more, menuMoreCallback), {0, 0}), {layout.margin.x, layout.buttonY});
 
-    MenuItem* start = add(button(decorations.start, [this] { leave(); }));
+    MenuItem* start = add(button(decorations.start, [this] { menuStartCallback(); }));
     const Vec2 half = start->getContentSize().center() * m_pictureScale;
     start->setPosition({kDesignSize.width - layout.margin.x - half.x, layout.buttonY + half.y});
     start->runAction(act::pulse(1.03f, m_pictureScale));
@@ -94,7 +94,15 @@ RefPtr<MenuItem> MoreScene::makeItem(const RefPtr<Sprite>& image, std::function<
     });
 }
 
-void MoreScene::leave() {
+void MoreScene::menuItemsCallback(const std::string& package) {
+    cross_goMarketApp(kPromotionStore, package);
+}
+
+void MoreScene::menuMoreCallback() {
+    goGoogleVantorp();
+}
+
+void MoreScene::menuStartCallback() {
     setInputEnabled(false);
     loadScene(this, LoadTarget::Menu);
 }
@@ -106,7 +114,7 @@ void MoreScene::onEnter() {
 }
 
 void MoreScene::onKeyReleased(KeyCode key) {
-    if (isBackKey(key)) leave();
+    if (isBackKey(key)) menuStartCallback();
 }
 
 }  // namespace orb

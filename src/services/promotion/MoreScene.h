@@ -23,7 +23,10 @@ private:
     void addIcon(const _IconInfo& icon, const _MoreEtcImgInfo& decorations, Vec2 corner);
     void addButtons(const _MoreEtcImgInfo& decorations, const Layout& layout);
     RefPtr<MenuItem> makeItem(const RefPtr<Sprite>& image, std::function<void()> action);
-    void leave();
+    static void menuItemsCallback(const std::string& package);
+    static void menuMoreCallback();
+    /// Start, close and the back key.
+    void menuStartCallback();
 
     /// Of everything but the background, which is stretched.
     float m_pictureScale = 1;
