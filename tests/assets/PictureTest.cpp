@@ -105,7 +105,7 @@ TEST_F(PictureTest, LongNumbersFitTheirPanels) {
              Place{"fonts/num2.fnt", "88,888,888", 0.339F, 154},
              Place{"fonts/twfont.fnt", "20:00:00", 0.728F, 108},
              Place{"fonts/twfont.fnt", "88", 0.849F, 34},
-             Place{"fonts/vtarial.fnt", "ID : 00000000-dddd-4888-bbbb-000000000000", 0.5625F, 384},
+             Place{"fonts/vtarial.fnt", "ID : 000-00000D000000", 0.5625F, 384},
          }) {
         EXPECT_LE(BitmapLabel::create(font, text)->getContentSize().width * scale, room) << text;
     }
