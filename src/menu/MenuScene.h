@@ -51,11 +51,14 @@ public:
     // scene/Navigation.cpp
     void onKeyReleased(KeyCode key) override;
     void showStartPop(int stage);
+    /// For the player's current stage.
+    void OnClick_stageCursor();
+    void hideStartPop();
     void showPop(Popup kind);
     /// Loads the play scene with a stage, or an arcade slot, counted from 0.
     void startPlay(GameMode mode, int stage);
 
-    // popups/Dialogs.cpp and popups/Rewards.cpp. No button leads to these two yet.
+    // popups/Dialogs.cpp and popups/Rewards.cpp. No button leads to these two.
     void showRewardPop();
     void onClick_Coupon();
 
@@ -110,6 +113,8 @@ private:
     void onClick_rubyback() { openShop(); }
     void onClick_More();
     void onClick_RewardPop();
+    void onClick_Gplus();
+    void onClick_Option();
     void onClick_GplusBlackBack();
 
     // popups/Dialogs.cpp

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <ranges>
 
 #include "app/resources/SceneFactories.h"
 #include "board/format/StageFile.h"
 #include "engine/base/Clock.h"
-#include "engine/text/BitmapLabel.h"
-#include "engine/text/Label.h"
 #include "services/consent/GdprManager.h"
 #include "services/promotion/CrossManager.h"
 
@@ -17,23 +14,6 @@ namespace orb {
 namespace {
 
 constexpr float kSettleTime = 0.3f;
-
-void collectShown(Node& node, std::vector<Node*>& found) {
-    if (!node.isVisible()) return;
-    found.push_back(&node);
-    for (Node* child : node.getChildren()) collectShown(*child, found);
-}
-
-const std::string* textOf(const Node* node) {
-    if (const auto* label = dynamic_cast<const Label*>(node)) return &label->getString();
-    if (const auto* label = dynamic_cast<const BitmapLabel*>(node)) return &label->getString();
-    return nullptr;
-}
-
-bool isPicture(const Node* node, std::string_view name) {
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
-    return sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->name.ends_with(name);
-}
 
 /// One-cell stages that go through the kinds of mission, two at a time.
 std::vector<StageRecord> sampleStages(int count) {
@@ -100,43 +80,6 @@ void MenuTest::reachStage(int stage) {
 
 bool MenuTest::playLoads() const {
     return runUntil([this] { return m_plays > 0 && !director().isSwitching(); }, 3);
-}
-
-std::vector<Node*> MenuTest::shownNodes() {
-    std::vector<Node*> found;
-    collectShown(*director().getRunningScene(), found);
-    return found;
-}
-
-std::vector<Node*> MenuTest::pictures(std::string_view name) {
-    std::vector<Node*> found = shownNodes();
-    std::erase_if(found, [name](const Node* node) { return !isPicture(node, name); });
-    return found;
-}
-
-std::vector<std::string> MenuTest::texts() {
-    std::vector<std::string> found;
-    for (const Node* node : shownNodes()) {
-        if (const std::string* text = textOf(node)) found.push_back(*text);
-    }
-    return found;
-}
-
-bool MenuTest::reads(std::string_view text) {
-    return !text.empty() && std::ranges::count(texts(), text) > 0;
-}
-
-Vec2 MenuTest::placeOf(std::string_view pictureOrText) {
-    const std::vector<Node*> nodes = shownNodes();
-    for (const Node* node : nodes | std::views::reverse) {
-        const std::string* text = textOf(node);
-        if (text ? *text == pictureOrText
-                 : pictureOrText.find('.') != std::string::npos && isPicture(node, pictureOrText)) {
-            return node->convertToWorldSpace(node->getContentSize().center());
-        }
-    }
-    ADD_FAILURE() << "Not on the screen: " << pictureOrText;
-    return {-1, -1};
 }
 
 void MenuTest::tapOn(std::string_view pictureOrText) {

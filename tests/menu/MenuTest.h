@@ -7,6 +7,7 @@
 
 #include "menu/MenuScene.h"
 #include "support/AppTest.h"
+#include "support/OnScreen.h"
 
 namespace orb {
 
@@ -29,15 +30,7 @@ protected:
     static void reachStage(int stage);
     bool playLoads() const;
 
-    /// What can be seen, in drawing order.
-    static std::vector<Node*> shownNodes();
-    static std::vector<Node*> pictures(std::string_view name);
-    static bool shows(std::string_view picture) { return !pictures(picture).empty(); }
-    static std::vector<std::string> texts();
-    static bool reads(std::string_view text);
-    /// Of the topmost picture of that name, or label of that text.
-    static Vec2 placeOf(std::string_view pictureOrText);
-    /// Taps it, and waits for what slides or drops in.
+    /// Taps a picture or a label, and waits for what slides or drops in.
     static void tapOn(std::string_view pictureOrText);
     static void back();
 

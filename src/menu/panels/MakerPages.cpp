@@ -7,16 +7,16 @@
 
 namespace orb {
 
-void openSocialPage() {
+void onClick_GoFaceUrl() {
     openUrl(settings().socialPage);
 }
 
-void openHelpPage() {
+void onClick_GoZendesk() {
     const bool korean = vtutils::iequals(vars().getSVR_VAR_Language().substr(0, 2), "ko");
     openUrl(korean ? settings().koreanHelpPage : settings().helpPage);
 }
 
-void shareGame() {
+void onClick_GoShare() {
     constexpr int kShareSheet = 4;
     goshare(kShareSheet);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// What the menu opens outside the game.
+// The buttons that open something outside the game.
 namespace orb {
 
-void openSocialPage();
-/// In Korean on a Korean device, in English on any other.
-void openHelpPage();
-void shareGame();
+/// The social page.
+void onClick_GoFaceUrl();
+/// The help pages: in Korean on a Korean device, in English on any other.
+void onClick_GoZendesk();
+void onClick_GoShare();
 
 }  // namespace orb

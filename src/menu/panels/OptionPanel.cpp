@@ -32,11 +32,11 @@ OptionPanel::OptionPanel(MenuScene& menu, Node& backdrop)
     if (app().getYoutubeShowOn()) {
         addRow("menu/slide_connect_youtube.webp", 680, goVantorpYouTube);
     } else {
-        addRow("menu/slide_connect_facebook.webp", 680, openSocialPage);
+        addRow("menu/slide_connect_facebook.webp", 680, onClick_GoFaceUrl);
     }
     addRow("menu/slide_review.webp", 550, gomyapp);
-    addRow("menu/slide_help.webp", 420, openHelpPage);
-    addRow("menu/slide_share.webp", 290, shareGame);
+    addRow("menu/slide_help.webp", 420, onClick_GoZendesk);
+    addRow("menu/slide_share.webp", 290, onClick_GoShare);
     if (GdprManager::getInstance()->m_consentOn) {
         add(menu.makeImageButton("gdpr/bt_option_gdpr.webp", &MenuScene::onClick_Gdpr, whileOpen()), {kRowX, 160});
     }

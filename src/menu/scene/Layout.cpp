@@ -32,18 +32,16 @@ void MenuScene::buildTopBar() {
     m_uiLayer->add(anchored(makeSprite("menu/main_topshadow.webp"), kTopMiddle), {360, 1020});
     Node* bar = m_uiLayer->add(anchored(makeSprite("menu/menu_common.webp"), kTopMiddle), {360, 1126});
 
-    const auto showGplus = [this] { m_sidePanel->show(); };
-    const auto showOption = [this] { m_optionPanel->show(); };
-    bar->add(makeButton("menu/menu_google.webp", showGplus, mainButton(kPanelOpenSound)), {68, 50});
-    bar->add(makeButton("menu/menu_share.webp", shareGame, mainButton()), {498, 50});
+    bar->add(makeButton("menu/menu_google.webp", &MenuScene::onClick_Gplus, mainButton(kPanelOpenSound)), {68, 50});
+    bar->add(makeButton("menu/menu_share.webp", onClick_GoShare, mainButton()), {498, 50});
     bar->add(makeButton("menu/menu_more.webp", &MenuScene::onClick_More, mainButton()), {578, 50});
-    bar->add(makeButton("menu/menu_option.webp", showOption, mainButton(kPanelOpenSound)), {658, 50});
+    bar->add(makeButton("menu/menu_option.webp", &MenuScene::onClick_Option, mainButton(kPanelOpenSound)), {658, 50});
     bar->add(makeButton("menu/exit.webp", &MenuScene::onClick_Back, mainButton()), {678, 217});
 
     // The panels offer these four; the bar keeps their places.
     bar->add(hidden(makeButton("menu/menu_achieve.webp", &MenuScene::onClick_GameAchiv, sharedButton())), {338, 50});
     bar->add(hidden(makeButton("menu/menu_leader.webp", &MenuScene::onClick_GameLeader, sharedButton())), {418, 50});
-    bar->add(hidden(makeButton("menu/menu_face.webp", openSocialPage, mainButton())), {498, 50});
+    bar->add(hidden(makeButton("menu/menu_face.webp", onClick_GoFaceUrl, mainButton())), {498, 50});
     bar->add(hidden(makeButton("menu/menu_youtube.webp", goVantorpYouTube, mainButton())), {498, 50});
 
     m_rewardButton = m_uiLayer->add(

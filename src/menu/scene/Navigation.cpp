@@ -63,7 +63,7 @@ void MenuScene::onKeyReleased(KeyCode key) {
     } else if (m_popupLayer->isVisible()) {
         onClick_PopClose();
     } else if (m_startPopup->isVisible()) {
-        m_startPopup->setVisible(false);
+        hideStartPop();
     } else {
         onClick_Back();
         hideAd();
@@ -72,6 +72,14 @@ void MenuScene::onKeyReleased(KeyCode key) {
 
 void MenuScene::showStartPop(int stage) {
     m_startPopup->show(stage);
+}
+
+void MenuScene::OnClick_stageCursor() {
+    showStartPop(saveData().getQuestIndex(0, 0));
+}
+
+void MenuScene::hideStartPop() {
+    m_startPopup->setVisible(false);
 }
 
 void MenuScene::startPlay(GameMode mode, int stage) {
@@ -129,6 +137,14 @@ void MenuScene::onClick_RewardPop() {
     // First, since the host may report the next video before the call returns.
     onChangeState(false);
     showRewardVideo();
+}
+
+void MenuScene::onClick_Gplus() {
+    m_sidePanel->show();
+}
+
+void MenuScene::onClick_Option() {
+    m_optionPanel->show();
 }
 
 void MenuScene::onClick_GplusBlackBack() {
