@@ -27,6 +27,7 @@ struct BlockKind {
     static constexpr KindSet OutputDoor = 2048;
 };
 
+inline constexpr int kKindBitCount = 12;
 inline constexpr KindSet kBlockKinds = BlockKind::Jewel | BlockKind::Mini | BlockKind::Mirror;
 /// A jewel on one of these takes no part in matches.
 inline constexpr KindSet kNoMatchTiles = BlockKind::Totem | BlockKind::Crystal | BlockKind::Swamp | BlockKind::Lava;

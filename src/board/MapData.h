@@ -282,7 +282,7 @@ private:
     std::vector<BlockData*> m_minis;
     std::vector<BlockData*> m_mirrors;
     /// By the number of the kind's bit.
-    std::array<std::vector<TileData*>, 12> m_missionTiles;
+    std::array<std::vector<TileData*>, kKindBitCount> m_missionTiles;
     TileData* m_newestSwamp = nullptr;
     TileData* m_newestIce = nullptr;
     /// For each mini-box cell, whether it is dealt as one rather than as a jewel.

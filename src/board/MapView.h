@@ -10,7 +10,7 @@ class MapView {
 public:
     virtual ~MapView() = default;
 
-    /// Drops the tiles and effects of the board before, and draws the outline, pipes and doors.
+    /// Drops all that was shown, and draws the outline, pipes, doors and tiles. There are no blocks yet.
     virtual void setBoard() {}
     virtual void setMapBoardPos(Vec2 /*origin*/) {}
     virtual void showShuffleSign(bool /*shown*/) {}
@@ -18,7 +18,7 @@ public:
     virtual void stepBlockFlow(float /*dt*/) {}
     virtual void endBlockFlow() {}
 
-    /// The tile is new, or its kinds or hit points have changed.
+    /// Its kinds or hit points have changed.
     virtual void updateTile(const TileData&) {}
     /// Grass, swamp or ice on its way from hidden (0) to whole (1).
     virtual void growTile(const TileData&, KindSet /*kind*/, float /*share*/) {}

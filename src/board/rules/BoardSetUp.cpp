@@ -46,8 +46,8 @@ bool MapData::setMapMiniOneInvisible() {
 void MapData::setBoard() {
     stopGame();
     clearBlocks();
-    m_view->setBoard();
     setTiles();
+    m_view->setBoard();
     setBlocks();
     initGameBlocks();
 }
@@ -65,7 +65,6 @@ void MapData::setTiles() {
         m_grid.setCell(*cell, tile);
         const bool door = cell->bOutPut || (tile.has(BlockKind::OutputDoor) && tile.has(kMissionTiles));
         addMissionTileDataToMap((tile.kinds & kMissionTiles) | (door ? BlockKind::OutputDoor : 0), tile);
-        m_view->updateTile(tile);
     }
 }
 
