@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "app/AppManager.h"
+#include "app/config/VarList.h"
+#include "app/host/HostCalls.h"
+#include "app/online/Commands.h"
+#include "e2e/GameTest.h"
+#include "engine/audio/Audio.h"
+
+namespace orb {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DesktopHostTest : public GameTest {
+protected:
+    void command(std::string_view name) {
+        sendGameCommand(name);
+        game().wait(0.2f);
+    }
+};
+
+TEST_F(DesktopHostTest, TheTestStoreIsFreeAndKeepsPurchasesUntilTheyAreConfirmed) {
+    launch().wait(0.2f);
+    EXPECT_EQ(vars().getShop_ItemPriceString(5), "FREE");
+    purchase("", "orbisle_golds_2000", 2000);
+    purchase("", "orbisle_golds_5000", 5000);
+    EXPECT_THAT(toastText(), HasSubstr("Test store"));
+
+    for (const char* product : {"orbisle_golds_2000", "orbisle_golds_5000"}) {
+        launch();
+        const PaymentRecord payment = getPayment();
+        EXPECT_EQ(payment.productId, product);
+        EXPECT_EQ(payment.state, 0);
+        EXPECT_EQ(getPayment().id, payment.id);
+        confirmPayment(static_cast<int>(payment.id));
+    }
+    launch();
+    EXPECT_EQ(getPayment().id, 0);
+}
+
+TEST_F(DesktopHostTest, AVideoSaysThatThereIsNoneAndRewards) {
+    ASSERT_TRUE(launch().untilMenu());
+    showRewardVideo();
+    EXPECT_THAT(toastText(), HasSubstr("no videos"));
+    game().wait(3);
+    EXPECT_EQ(saveData().gold(), 130);
+    EXPECT_EQ(toastText(), "");
+}
+
+TEST_F(DesktopHostTest, TheCloudCopyBringsBackALostSaveWhileSignedIn) {
+    launch();
+    command("googlelogin");
+    EXPECT_TRUE(app().m_signedIn);
+    saveData().addGold(4900);
+    saveData().setWin(7);
+    app().saveAndSync();
+
+    m_game.reset();
+    m_data.write("vtsave0.sav", "scribble");
+    launch().wait(0.2f);
+    EXPECT_TRUE(app().m_signedIn);
+    EXPECT_EQ(saveData().gold(), 5000);
+    EXPECT_EQ(app().m_myInfo.m_win, 7);
+
+    command("googlelogout");
+    launch().wait(0.2f);
+    EXPECT_FALSE(app().m_signedIn);
+}
+
+TEST_F(DesktopHostTest, BestValuesAreKeptAndListed) {
+    launch();
+    sendGameCommand("changeleaderboard_3", Json::Int64{5'000'000'000});
+    sendGameCommand("changeleaderboard_3", 12);
+    for (const auto& [name, count] :
+         {std::pair("achievement_1_firstclear", 3), {"achievement_13_300starcollect_p", 42}}) {
+        Json::Value report;
+        report["cmd"] = "unlockachivement";
+        report["value"] = name;
+        report["subvalue"] = count;
+        vtPlayGameMessage(report);
+    }
+
+    launch();
+    command("googleleaderboard");
+    EXPECT_THAT(toastText(), AllOf(HasSubstr("Best arcade score: 5,000,000,000"), HasSubstr("Stars: 0")));
+    command("googleachivement");
+    EXPECT_THAT(toastText(), AllOf(HasSubstr("First stage cleared: ★"), HasSubstr("300 stars: 42 / 300")));
+}
+
+TEST_F(DesktopHostTest, OnlyWebAddressesReachTheBrowserAndNoButtonSeemsDead) {
+    std::vector<std::string> opened;
+    m_options.game.browser = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    m_data.write("settings.json",
+                 R"({"storePage": "https://store.example/orbvale", "videoChannel": "file:///bin/sh"})");
+    launch();
+    gomyapp();
+    EXPECT_EQ(toastText(), "");
+
+    const std::function<void()> unserved[] = {goVantorpYouTube, goGoogleVantorp, [] { openUrl(""); },
+                                              [] { app().connectDoor({}); }, [] { sendGameCommand("googleinvite"); }};
+    for (const auto& press : unserved) {
+        toast("");
+        press();
+        EXPECT_NE(toastText(), "");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://store.example/orbvale"));
+}
+
+TEST_F(DesktopHostTest, TheBackgroundStopsTimeAndMusicAndTheForegroundBringsThemBack) {
+    ASSERT_TRUE(launch().untilMenu());
+    const std::int64_t before = app().m_nowMs;
+    run("background\nwait 5");
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_EQ(app().m_nowMs, before);
+    run("foreground\nwait 1");
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_EQ(app().m_nowMs, before + 60 * 16);
+}
+
+}  // namespace
+}  // namespace orb

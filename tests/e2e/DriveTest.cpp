@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "e2e/DriveProcess.h"
+#include "engine/image/Image.h"
+
+namespace orb {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Drive, EqualOptionsAndCommandsGiveEqualOutput) {
+    const auto session = [](const std::string& now) {
+        const TempFolder folder;
+        DriveProcess game({"--now", now});
+        game.send("until menu\nwait 1\nback\nwait 1\ndrag 360 800 360 500\nwait 0.3");
+        game.send("shot " + (folder.path() / "shot.png").string());
+        const Json::Value state = game.state();
+        EXPECT_EQ(game.finish(), 0);
+        EXPECT_EQ(game.errors(), "");
+        return std::pair(state, folder.read("shot.png"));
+    };
+    const auto [state, picture] = session("1700000000");
+    EXPECT_EQ(state["scene"], "menu");
+    EXPECT_GT(state["drawCalls"].asInt(), 0);
+    const std::optional<Image> image = decodeImage(asBytes(picture));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Size(image->width, image->height), Size(720, 1280));
+    EXPECT_TRUE(session("1700000000") == std::pair(state, picture));
+}
+
+TEST(Drive, LanguageAndCountryChooseTheFirstScene) {
+    EXPECT_EQ(DriveProcess().state()["scene"], "splash");
+    EXPECT_EQ(DriveProcess({"--country", "DE"}).state()["scene"], "consent");
+    EXPECT_EQ(DriveProcess({"--lang", "ko", "--country", "DE"}).state()["scene"], "agree");
+}
+
+TEST(Drive, ABadCommandOrATimeOutEndsItWithAMessage) {
+    for (const char* command : {"jump", "tap 1", "tap 1 x", "wait nan", "wait -1", "until dawn", "play 0 1",
+                                "shot /nowhere/shot.png", "until menu"}) {
+        // The agreement waits for the player, so the menu never comes.
+        DriveProcess game({"--lang", "ko"});
+        game.send(command);
+        EXPECT_TRUE(game.state().isNull()) << command;
+        EXPECT_EQ(game.finish(), 1) << command;
+        EXPECT_THAT(game.errors(), HasSubstr(command));
+    }
+}
+
+TEST(Drive, ADamagedSaveIsKeptAndTheNextProcessStartsAfresh) {
+    const TempFolder data;
+    EXPECT_EQ(DriveProcess({"--data", data.path()}).finish(), 0);
+    data.write("vtsave0.sav", "scribble");
+
+    DriveProcess game({"--data", data.path()});
+    EXPECT_EQ(game.state()["gold"], 100);
+    EXPECT_THAT(game.errors(), HasSubstr("vtsave0.sav.damaged"));
+    EXPECT_EQ(data.read("vtsave0.sav.damaged"), "scribble");
+}
+
+TEST(Programs, AnswerHelpAndVersionAndRefuseADataFolderTheyCannotWrite) {
+    const TempFolder folder;
+    const std::string impossible = folder.write("file", "x") / "saves";
+    for (const char* program : {"orbvale", "orbvale-drive"}) {
+        EXPECT_THAT(DriveProcess({"--version"}, program).readLine(), testing::StartsWith("Orbvale 1."));
+        EXPECT_EQ(DriveProcess({"--help"}, program).finish(), 0);
+        EXPECT_NE(DriveProcess({"--nonsense"}, program).finish(), 0);
+
+        DriveProcess game({"--data", impossible}, program);
+        EXPECT_EQ(game.finish(), 1);
+        EXPECT_EQ(game.errors(), "orbvale: cannot write to the data folder " + impossible + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace orb

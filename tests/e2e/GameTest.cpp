@@ -1,0 +1,44 @@
+#include "e2e/GameTest.h"
+
+#include <gmock/gmock.h>
+#include <sstream>
+
+#include "app/net/Socket.h"
+#include "desktop/host/DesktopHost.h"
+#include "engine/base/Report.h"
+
+namespace orb {
+
+GameTest::GameTest() {
+    m_options.game.data = m_data.path();
+    m_options.game.assets = m_assets.path();
+    m_options.game.match = freeLoopbackAddress();
+}
+
+GameTest::~GameTest() {
+    m_game.reset();
+    EXPECT_THAT(takeBadAssets(), testing::IsEmpty());
+}
+
+Driver& GameTest::launch() {
+    m_game.reset();
+    m_game = Driver::launch(m_options);
+    return *m_game;
+}
+
+std::string GameTest::run(const std::string& commands) {
+    std::istringstream input(commands);
+    std::ostringstream output;
+    EXPECT_TRUE(m_game->run(input, output)) << commands;
+    return output.str();
+}
+
+std::string GameTest::toastText() {
+    return m_game->host().toasts().text();
+}
+
+std::string freeLoopbackAddress() {
+    return "127.0.0.1:" + std::to_string(Socket::listen(resolve("127.0.0.1", 0).at(0)).port());
+}
+
+}  // namespace orb
