@@ -24,7 +24,7 @@ void PlayScene::resumeGame() {
 void PlayScene::setPaues(bool pause) {
     const bool paused = m_game.m_playState == PlayState::Paused;
     if (m_game.m_playState < PlayState::Playing || pause == paused) return;
-    // A pause would also hold the switch to the menu.
+    // The play is being left already.
     if (pause && app().m_loadingLayer->getTarget() != LoadTarget::None) return;
 
     app().m_holdMessages = pause;
