@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "kit/layers/VtLayer.h"
 #include "menu/MenuScene.h"
+#include "play/PlayScene.h"
 #include "services/Opening.h"
 #include "services/consent/AgreeScene.h"
 #include "services/consent/GdprManager.h"
@@ -21,6 +22,7 @@ namespace {
 void installSceneFactories() {
     SceneFactories& factories = sceneFactories();
     factories.menu = MenuScene::scene;
+    factories.play = PlayScene::scene;
     factories.agreement = AgreeScene::scene;
 }
 

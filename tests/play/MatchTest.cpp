@@ -79,7 +79,8 @@ TEST_F(Match, TheHostRepeatsItsOfferUntilItIsAnswered) {
 TEST_F(Match, TheGuestTakesOnlyAStageThatExists) {
     join(false);
     for (const char* stage : {"-1", "3", "2000000000"}) peer("mg_int", fmt::format(R"("lv": {})", stage));
-    for (const char* text : {"", "[1]", "7", "{", R"({"cmd": 5})", R"({"setdatacom": "oppout"})"}) reply("onmessage", text);
+    for (const char* text : {"", "[1]", "7", "{", R"({"cmd": 5})", R"({"setdatacom": "oppout"})"})
+        reply("onmessage", text);
     EXPECT_EQ(state(), PlayState::New);
     EXPECT_EQ(prompt(), "");
     EXPECT_THAT(m_host.commands("sndmsg"), testing::IsEmpty());

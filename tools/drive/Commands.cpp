@@ -46,6 +46,9 @@ const Command kCommands[] = {
          return call.numbers[0] >= 0;
      }},
     {"until menu", "runs until the menu takes input", [](Call& call) { return call.driver.untilMenu(); }},
+    {"until idle", "runs until the play waits for the player or is over",
+     [](Call& call) { return call.driver.untilIdle(); }},
+    {"until result", "runs until the result shows", [](Call& call) { return call.driver.untilResult(); }},
     {"tap X Y", "taps; the screen is 720 x 1280, from the bottom left",
      always<[](Call& call) { call.driver.tap(call.point(0)); }>},
     {"drag X1 Y1 X2 Y2", "drags", always<[](Call& call) { call.driver.drag(call.point(0), call.point(2)); }>},
@@ -54,6 +57,8 @@ const Command kCommands[] = {
     {"foreground", "brings it back", always<[](Call& call) { call.driver.foreground(); }>},
     {"play MODE NUMBER", "from the menu, loads a stage of mode 0 (stages) or 2 (arcade), locked or not",
      [](Call& call) { return call.driver.play(static_cast<int>(call.numbers[0]), static_cast<int>(call.numbers[1])); }},
+    {"auto", "hands the play to auto play, closing tutorials and declining continues",
+     [](Call& call) { return call.driver.startAutoPlay(); }},
     {"shot FILE", "draws the frame and saves it as PNG", [](Call& call) { return call.driver.shot(call.file); }},
     {"state", "prints one line of JSON",
      always<[](Call& call) { call.output << toCompactJson(call.driver.state()) << std::endl; }>},

@@ -64,6 +64,7 @@ void Driver::step() {
     }
     setWallClock(m_options.now, ++m_steps);
     director().step();
+    if (!director().isPaused()) attendAutoPlay();
 }
 
 void Driver::keepPace() {

@@ -50,9 +50,15 @@ public:
     bool until(const std::function<bool()>& condition, float seconds = kPatience);
     /// The menu, or a popup of it, takes input.
     bool untilMenu();
+    /// The play waits for the player (on the board, a tutorial or the offer to continue), or is over.
+    bool untilIdle();
+    bool untilResult();
 
     /// From the menu, loads a stage (mode 0) or an arcade slot (mode 2), counted from 1, locked or not.
     bool play(int mode, int number);
+    /// Hands the play under way to the search, free of charge, closing tutorials and declining continues. False outside
+    /// a play.
+    bool startAutoPlay();
 
     void tap(Vec2 location);
     void drag(Vec2 from, Vec2 to);
@@ -78,12 +84,17 @@ public:
     DesktopHost& host();
 
 private:
+    enum class AutoPlay { Off, Wanted, Running };
+
     void keepPace();
+    void attendAutoPlay();
+    static void describePlay(Json::Value& state);
 
     DriveOptions m_options;
     std::int64_t m_steps = 0;
     std::chrono::steady_clock::time_point m_nextStep;
     int m_drawCalls = 0;
+    AutoPlay m_autoPlay = AutoPlay::Off;
     // In this order, because the game gives back its textures as it shuts down.
     std::unique_ptr<Window> m_context;
     std::unique_ptr<DesktopGame> m_game;

@@ -28,6 +28,7 @@ Json::Value Driver::state() const {
     state["draw"] = record.getDraw();
     state["lose"] = record.getLose();
     state["drawCalls"] = m_drawCalls;
+    describePlay(state);
     return state;
 }
 
