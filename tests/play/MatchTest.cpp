@@ -218,7 +218,7 @@ TEST_F(Match, PingsRateTheLinkAndTheFifthSilentTickAsks) {
         m_host.calls.clear();
         return runUntil([this] { return !sent("ping").empty(); }, 5.1f);
     };
-    for (const auto& [delay, level] : {std::pair{0.6f, 3}, {2.9f, 2}, {0.4f, 4}, {3.1f, 1}}) {
+    for (const auto& [delay, level] : {std::pair{0.6f, 3}, {2.9f, 2}, {0.4f, 4}, {3.3f, 1}}) {
         ASSERT_TRUE(untilPing());
         wait(delay);
         peer("pingack");

@@ -21,6 +21,7 @@ const GxPopLayer* topPopup(const Node& layer) {
 }  // namespace
 
 PlayTest::PlayTest() {
+    needGl();
     m_stage.maxmove = kMoves;
     m_stage.t_mission_score = 9'000'000;
     m_stage.star2_score = 50'000;
@@ -49,7 +50,7 @@ void PlayTest::launchGame() {
 
 void PlayTest::open(GameMode mode, int stageIndex) {
     if (!AppManager::existing()) launchGame();
-    director().closeScenes();
+    show(Node::create());
     PlayScene::m_gamemode = mode;
     PlayScene::m_stageIdx = stageIndex;
     director().replaceScene(PlayScene::scene(), 0.5f);

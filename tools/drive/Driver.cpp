@@ -43,6 +43,8 @@ Driver::Driver(const DriveOptions& options) : m_options(options) {
     tzset();
     setWallClock(m_options.now, 0);
     preferences().unload();
+    // Not only for shots: the board draws its glows into textures.
+    m_context = Window::openOffscreen();
     m_game = std::make_unique<DesktopGame>(m_options.game);
     m_game->applicationDidFinishLaunching();
     step();
@@ -120,7 +122,6 @@ void Driver::foreground() {
 }
 
 std::optional<Image> Driver::capture() {
-    if (!m_context) m_context = Window::openOffscreen();
     if (!m_context) return std::nullopt;
     Image image = director().capture();
     m_drawCalls = director().getDrawCalls();
