@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <sstream>
 
-#include "app/net/Socket.h"
+#include "desktop/ScriptedPeer.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/base/Report.h"
 
@@ -38,7 +38,7 @@ std::string GameTest::toastText() {
 }
 
 std::string freeLoopbackAddress() {
-    return "127.0.0.1:" + std::to_string(Socket::listen(resolve("127.0.0.1", 0).at(0)).port());
+    return loopbackAddress(freePort());
 }
 
 }  // namespace orb
