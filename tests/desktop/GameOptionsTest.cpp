@@ -7,8 +7,10 @@ namespace orb {
 namespace {
 
 TEST(UserOptions, FollowTheLocaleAndTheXdgFolder) {
-    const char* const cases[][4] = {{"", "pt_BR.UTF-8", "pt_BR", "BR"}, {"de_AT@euro", "ja_JP", "de_AT", "AT"},
-                                    {"", "C.UTF-8", "en", ""},          {"", "", "en", ""}};
+    const char* const cases[][4] = {{"", "pt_BR.UTF-8", "pt_BR", "BR"},
+                                    {"de_AT@euro", "ja_JP", "de_AT", "AT"},
+                                    {"", "C.UTF-8", "en", ""},
+                                    {"", "", "en", ""}};
     unsetenv("LC_MESSAGES");
     for (const auto& [all, lang, language, country] : cases) {
         setenv("LC_ALL", all, 1);

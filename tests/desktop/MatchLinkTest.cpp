@@ -82,8 +82,8 @@ TEST_F(MatchLinkTest, StrangersDoNotKeepAPlayerOut) {
     listen();
     std::list<ScriptedPeer> silent;
     for (int i = 0; i < 40; ++i) silent.emplace_back(m_port);
-    for (const Bytes& opening : {makeFrame("hello"), makeFrame(makeGreeting(LinkRole::Listener, "echo")),
-                                 Bytes{'G', 'E', 'T', ' ', '/'}}) {
+    for (const Bytes& opening :
+         {makeFrame("hello"), makeFrame(makeGreeting(LinkRole::Listener, "echo")), Bytes{'G', 'E', 'T', ' ', '/'}}) {
         ScriptedPeer rude(m_port);
         rude.sendRaw(opening);
         EXPECT_EQ(rude.receive(), std::nullopt);

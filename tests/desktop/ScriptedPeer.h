@@ -38,7 +38,8 @@ public:
 private:
     std::optional<std::string> read(std::size_t count) {
         std::string bytes(count, '\0');
-        const bool whole = count == 0 || recv(m_socket.descriptor(), bytes.data(), count, MSG_WAITALL) == std::ssize(bytes);
+        const bool whole =
+            count == 0 || recv(m_socket.descriptor(), bytes.data(), count, MSG_WAITALL) == std::ssize(bytes);
         return whole ? std::optional(bytes) : std::nullopt;
     }
 

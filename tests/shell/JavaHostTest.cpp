@@ -84,7 +84,10 @@ TEST_F(JavaHostTest, EveryCallFindsItsMethod) {
         {[] { confirmPayment(77); }, "confirmPayment[77]"},
         {[] { plusBtn_pos(1, 2, 3, 4, 5, 6.5f); }, "plusBtn_pos[1.0, 2.0, 3.0, 4.0, 5.0, 6.5]"},
         {[] { vibrateJNI(5'000'000'000); }, "vibrate[5000000000]"},
-        {[] { vibrateWithPatternJNI({1, 2}, -1); }, "vibrateWithPattern[[1, 2, 0, 0, 0, 0, 0, 0], -1]"},
+        {[] {
+             vibrateWithPatternJNI({1, 2}, -1);
+         },
+         "vibrateWithPattern[[1, 2, 0, 0, 0, 0, 0, 0], -1]"},
         {[] { goUpdate(1, "t"); }, "goUpdate[1, t]"},
         {gomyapp, "goMarketApp[4, com.vantorp.orbisle]"},
         {[] { goVantorp(2); }, "goVantorp[2]"},
