@@ -55,6 +55,8 @@ struct MissionRow {
 };
 
 constexpr std::array<MissionRow, 2> kMissionRows{{{445, 385}, {298, 242}}};
+/// Brings the first row to the middle of the box when there is no second.
+constexpr float kLoneMissionOffset = -72;
 
 void addMission(Node& panel, MissionRow row, MissionKind kind, const StageDataOnlyData& stage) {
     const auto look = std::ranges::find(kMissionLooks, kind, &MissionLook::kind);
@@ -119,6 +121,7 @@ void StartPopup::show(int stage) {
     app().m_stageLoopLevel = location.loopLevel;
     const auto record = StageDataOnlyData::load(location.recordIndex);
     m_missions->removeAllChildren();
+    m_missions->setPositionY(record.missionindex_2 == MissionKind::None ? kLoneMissionOffset : 0);
     for (std::size_t row = 0; row < kMissionRows.size(); ++row) {
         addMission(*m_missions, kMissionRows[row], record.missions()[row], record);
     }
