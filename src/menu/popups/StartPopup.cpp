@@ -97,6 +97,8 @@ StartPopup::StartPopup(VtLayer& screen, const ClickOptions& options, std::functi
         x += 158;
     }
     m_missions = m_startPanel->add(Node::create());
+    // The first text of a launch loads the system's fonts, which takes longer than a frame: not on the first tap.
+    addMission(*m_missions, kMissionRows[0], MissionKind::Score, {});
 
     const auto close = [this] { setVisible(false); };
     const auto start = [this, onStart = std::move(onStart)] {
