@@ -8,7 +8,7 @@
 namespace orb {
 namespace {
 
-constexpr int kMaxStepsPerTurn = 10 * 60 * 60;
+constexpr int kMaxStepsPerTurn = 60 * 60 * 60;
 
 }  // namespace
 

@@ -36,7 +36,7 @@ struct PlayOutcome {
     int shuffles = 0;
     /// Game time, in steps of 1/60 s.
     int steps = 0;
-    /// A turn did not come to rest within ten minutes of game time.
+    /// A turn did not come to rest within an hour of game time.
     bool stalled = false;
 };
 

@@ -206,7 +206,6 @@ private:
     void markEnded(bool won, bool draw);
     int getCappedScore() const;
     bool runInfo(float& clock, float dt, float limit, EffectLayerKind kind, int value);
-    void shiftMaps(Vec2 offset);
 
     BoardHost& m_host;
     std::unique_ptr<PlayServices> m_services;

@@ -24,13 +24,14 @@ void StageSolver::initBoard() {
     moveMap(firstSeen, firstSeen);
 }
 
-void StageSolver::shiftMaps(Vec2 offset) {
-    for (const auto& map : m_stage.getMaps()) map->setOrigin(map->getOrigin() + offset);
-}
-
 void StageSolver::moveMap(int from, int to) {
     m_scroll = {.current = from, .to = to};
-    shiftMaps(-m_stage.getMapData(from)->getOrigin());
+    const Vec2 seen = m_stage.getMapData(from)->getOrigin();
+    for (const auto& map : m_stage.getMaps()) {
+        // Whole boards apart again, whatever a scroll has added in rounding errors.
+        const Vec2 boards = (map->getOrigin() - seen) / kBoardPixels;
+        map->setOrigin(Vec2(std::round(boards.x), std::round(boards.y)) * kBoardPixels);
+    }
 }
 
 bool StageSolver::movingMap(float dt) {
@@ -46,7 +47,8 @@ bool StageSolver::movingMap(float dt) {
     }
     if (m_scroll.current == m_scroll.to) return false;
     const Vec2 step = stepToNext(*m_stage.getMapData(forward ? m_scroll.current : m_scroll.current - 1));
-    shiftMaps((forward ? -step : step) * (dt / kSecondsPerMap));
+    const Vec2 shift = (forward ? -step : step) * (dt / kSecondsPerMap);
+    for (const auto& map : m_stage.getMaps()) map->setOrigin(map->getOrigin() + shift);
     return false;
 }
 

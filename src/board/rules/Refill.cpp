@@ -9,6 +9,8 @@ namespace {
 constexpr float kStepSeconds = 0.08f;
 /// Before a new block comes into view.
 constexpr float kEntryDelay = 0.11f;
+/// With too few colours, new jewels can go on matching for ever. From here on the generators rest until the next turn.
+constexpr int kEndlessCombo = 500;
 
 /// Only a flow that runs in a circle would carry a block further than there are cells; there it stops until next turn.
 bool canSetOff(const BlockData& block) {
@@ -39,6 +41,7 @@ void MapData::getPullBlockDataAndPush(GridPos pos) {
 /// Returns the cell of this map that the block comes from, or kNoCell.
 GridPos MapData::fillCell(const LinkedCell& cell) {
     if (cell.bGenTile) {
+        if (m_solver.counters().combo >= kEndlessCombo) return kNoCell;
         enterFromBehind(cell, {.color = m_solver.getAndRemoveGenBlockColor()});
         return kNoCell;
     }
