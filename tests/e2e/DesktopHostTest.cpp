@@ -6,6 +6,7 @@
 #include "app/online/Commands.h"
 #include "e2e/GameTest.h"
 #include "engine/audio/Audio.h"
+#include "support/CatalogueServer.h"
 
 namespace orb {
 namespace {
@@ -39,6 +40,18 @@ TEST_F(DesktopHostTest, TheTestStoreIsFreeAndKeepsPurchasesUntilTheyAreConfirmed
     }
     launch();
     EXPECT_EQ(getPayment().id, 0);
+}
+
+TEST_F(DesktopHostTest, ACatalogueAddressBringsMoreGamesForThePlayersCountry) {
+    CatalogueServer server;
+    server.catalogue["PACKAGE"][0]["AOS_ALLOW_CONTRY_CODE"] = "BR";
+    launch();
+    m_data.write("settings.json", R"({"moreGamesCatalogue": ")" + server.publish() + R"("})");
+    for (const auto& [country, scene] : {std::pair{"US", "menu"}, {"BR", "more"}}) {
+        m_options.game.country = country;
+        launch().wait(5);
+        EXPECT_EQ(game().state()["scene"], scene);
+    }
 }
 
 TEST_F(DesktopHostTest, AVideoSaysThatThereIsNoneAndRewards) {

@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <set>
 
 #include "ServicesTest.h"
@@ -7,40 +5,17 @@
 #include "engine/net/Http.h"
 #include "engine/render/TextureCache.h"
 #include "services/promotion/MoreScene.h"
-#include "support/LoopbackServer.h"
+#include "support/CatalogueServer.h"
 
 namespace orb {
 namespace {
 
 class MoreGames : public ServicesTest {
 protected:
-    /// Twelve apps, "app0" to "app11".
-    MoreGames() {
-        fixWallClock(WallTime(std::chrono::seconds(1'700'000'000)));
-        m_catalogue["RATE"] = 100;
-        m_catalogue["BG_IMG_URL_COL"] = m_catalogue["BG_IMG_URL_ROW"] = picture("background", {360, 640});
-        m_catalogue["ICONBACK_IMG_URL"] = picture("backing", {50, 60});
-        for (const char* member : {"GOTIT_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"}) {
-            m_catalogue[member] = picture(member, {40, 20});
-        }
-        for (int i = 0; i < 12; ++i) addApp(fmt::format("app{}", i));
-    }
+    MoreGames() { fixWallClock(WallTime(std::chrono::seconds(1'700'000'000))); }
 
-    /// Serves it and gives its address without the extension.
-    std::string picture(const std::string& name, Size size) {
-        const Bytes png = encodePng(solidImage(size.width, size.height, {0, 99, 0, 255}));
-        m_server.serve("/img/" + name + ".png", std::string(asText(png)));
-        return m_server.url("/img/" + name);
-    }
-    Json::Value& addApp(const std::string& id) {
-        Json::Value& entry = m_catalogue["PACKAGE"].append({});
-        entry["AOS_PACKAGE"] = id;
-        entry["IMG_URL"] = picture(id, {40, 40});
-        return entry;
-    }
     void request(std::string_view country = "KR", int layout = 1, int skip = 0) {
-        m_server.serve("/catalogue", toCompactJson(m_catalogue));
-        setUpMoreGames("AOS_PACKAGE", "png", country, "own", m_server.url("/catalogue"), layout, skip);
+        setUpMoreGames("AOS_PACKAGE", "png", country, "own", m_server.publish(), layout, skip);
     }
     bool load(std::string_view country = "KR", int layout = 1, int skip = 0) {
         request(country, layout, skip);
@@ -62,8 +37,8 @@ protected:
         return call == m_host.calls.rend() ? "" : std::get<std::string>(call->arguments.at(1));
     }
 
-    LoopbackServer m_server;
-    Json::Value m_catalogue;
+    CatalogueServer m_server;
+    Json::Value& m_catalogue = m_server.catalogue;
 };
 
 TEST_F(MoreGames, TheTwelfthAppThatSuitsMakesItReady) {
@@ -112,9 +87,9 @@ TEST_F(MoreGames, AFailedOrDamagedImageIsFetchedAgainAndNothingElse) {
         return m_server.requests().size() - before;
     };
     EXPECT_EQ(requestsOfALaunch(false), 1U + 6 + 12);
-    picture("app3", {40, 40});
+    m_server.picture("app3", {40, 40});
     EXPECT_EQ(requestsOfALaunch(false), 2U);
-    picture("app5", {40, 40});
+    m_server.picture("app5", {40, 40});
     EXPECT_EQ(requestsOfALaunch(true), 2U);
     EXPECT_EQ(requestsOfALaunch(true), 1U);
 }
@@ -155,7 +130,7 @@ TEST_F(MoreGames, EachShowingDrawsTwelveDifferentAppsAndKeepsTheInstalledMarks) 
     more().package_install_check();
     EXPECT_EQ(shownApps(true), Texts{"app7"});
 
-    addApp("app12");
+    m_server.addApp("app12");
     load();
     std::set<std::string> everShown;
     for (int second = 1; second <= 8; ++second) {
@@ -191,10 +166,22 @@ TEST_F(MoreGames, IconsFillTheGridFromTheBottomLeftAndOpenTheirStorePages) {
     }
 }
 
+TEST_F(MoreGames, AnInstalledAppIsDimmedAndMarked) {
+    start();
+    load();
+    more().setPackagename(shownApps()[0]);
+    more().package_install_check();
+    show(createLayer<MoreScene>());
+    const Image frame = capture();
+    EXPECT_NEAR(pixelAt(frame, {84, 300}).g, 29, 1);
+    EXPECT_EQ(pixelAt(frame, {84, 260}), CatalogueServer::kPictureColor) << "the mark";
+    EXPECT_EQ(pixelAt(frame, {320, 300}), CatalogueServer::kPictureColor) << "the next app";
+}
+
 TEST_F(MoreGames, StartCloseAndBackEachHandOverToTheMenuOnce) {
     start();
     load();
-    const std::function<void()> ways[] = {[] { tap({646, 45}); }, [] { tap({680, 1260}); }, pressBack};
+    const std::function<void()> ways[] = {[] { tap({646, 35}); }, [] { tap({680, 1270}); }, pressBack};
     for (const auto& leave : ways) {
         m_menusMade = 0;
         director().replaceScene(MoreScene::scene());

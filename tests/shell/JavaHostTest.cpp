@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/host/JniBridge.h"
 #include "kit/util/Text.h"
+#include "support/CatalogueServer.h"
 #include "support/EngineTest.h"
 
 /// A virtual machine never frees what it holds.
@@ -59,6 +60,16 @@ TEST_F(JavaHostTest, TheModuleLoadsAndRunsFromLaunchToShutdown) {
     EXPECT_EQ(parseJson(asText(index)).value()["saveidnamelist"][0]["uname"], "Zoë💎");
 }
 
+TEST_F(JavaHostTest, TheHostSetsUpConsentAndPromotion) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CatalogueServer server;
+    m_data.write("preferences.json", R"({"plcnt": 1})");
+    const HostValue address = server.publish();
+    EXPECT_EQ(std::get<std::string>(callHostBridge(
+                  {"TestHost", "runPromotion", "(Ljava/lang/String;)Ljava/lang/String;"}, {&address, 1})),
+              "");
+}
+
 TEST_F(JavaHostTest, AnswersCrossAndFailuresReadAsNothing) {
     const PaymentRecord payment = getPayment();
     EXPECT_EQ(std::tie(payment.id, payment.text, payment.productId, payment.state, payment.number),
@@ -73,7 +84,7 @@ TEST_F(JavaHostTest, AnswersCrossAndFailuresReadAsNothing) {
     EXPECT_EQ(getDeviceCountry(), "") << "null";
     EXPECT_EQ(getDeviceLanguage(), "") << "an exception";
     EXPECT_EQ(getDeviceUuid(), "") << "no method";
-    EXPECT_EQ(callJava("com/vantorp/util/GdprManager", "gdpr_getCountry"), HostValue()) << "no class";
+    EXPECT_EQ(callJava("com/vantorp/util/Missing", "getCountry"), HostValue()) << "no class";
     // Often enough to exhaust the local references, were any left behind.
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(getDeviceId(), "device 💎");
 }

@@ -3,6 +3,9 @@ import static com.vantorp.util.NativeMethods.*;
 import com.vantorp.engine.FrameLoop;
 import com.vantorp.util.AdmobReward;
 import com.vantorp.util.Calls;
+import com.vantorp.util.CrossManager;
+import com.vantorp.util.GdprManager;
+import com.vantorp.util.MoreManager;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
@@ -16,6 +19,48 @@ public final class TestHost {
         } catch (Throwable problem) {
             return problem.toString();
         }
+    }
+
+    /** The same for the way through the consent to the more-games screen. */
+    static String runPromotion(String catalogue) {
+        try {
+            promote(catalogue);
+            return "";
+        } catch (Throwable problem) {
+            return problem.toString();
+        }
+    }
+
+    private static void promote(String catalogue) throws Exception {
+        System.load(System.getProperty("module"));
+        Path data = Path.of(System.getProperty("data"));
+        GdprManager.country = "DE";
+        CrossManager.NativeCrossSet("a", null, "c", 1, "e", "f", 1);
+        MoreManager.NativeInstallPackage(null);
+        MoreManager.NativeInstallPackage("app3");
+        MoreManager.NativeMoreSet("AOS_PACKAGE", "png", null, "own", catalogue, 1, 0);
+        MoreManager.NativeMoreSet(null, null, null, null, null, 0, 1);
+        check(FrameLoop.launch(System.getProperty("assets"), data.toString(), 720, 1280), "launch");
+
+        // The consent waits for as long as the downloads take.
+        for (int frame = 0; data.toFile().list((folder, name) -> name.endsWith(".png")).length < 18; ++frame) {
+            check(frame < 3000, "the catalogue's images");
+            FrameLoop.advance(1.0 / 60);
+            Thread.sleep(10);
+        }
+        tap(597, 580);
+        check(Calls.take().contains("gdpr_openUrl["), "the consent's page");
+        tap(360, 430);
+        advanceUntil("sendScreenname[MORE]");
+        for (int frame = 0; frame < 60; ++frame) FrameLoop.advance(1.0 / 60);
+        tap(84, 290);
+        check(Calls.take().contains("cross_goMarketApp[4, app"), "an app's store page");
+        FrameLoop.shutDown();
+    }
+
+    private static void tap(float x, float y) {
+        FrameLoop.touch(0, 0, x, y);
+        FrameLoop.touch(2, 0, x, y);
     }
 
     private static void play() throws Exception {

@@ -1,6 +1,6 @@
 package com.vantorp.util;
 
-/** Every method but getDeviceUuid. The consent and promotion classes are missing altogether. */
+/** Every method but getDeviceUuid. */
 public final class JniMethods {
     static String getCountry() { return null; }
     static String getLanguage() { throw new IllegalStateException("thrown on purpose"); }

@@ -1,0 +1,8 @@
+package com.vantorp.util;
+
+public final class GdprManager {
+    public static String country = null;
+
+    static String gdpr_getCountry() { return country; }
+    static void gdpr_openUrl(String url) { Calls.note(url); }
+}
