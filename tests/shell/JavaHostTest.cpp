@@ -60,11 +60,16 @@ TEST_F(JavaHostTest, TheModuleLoadsAndRunsFromLaunchToShutdown) {
     EXPECT_EQ(parseJson(asText(index)).value()["saveidnamelist"][0]["uname"], "Zoë💎");
 }
 
-TEST_F(JavaHostTest, TheHostSetsUpConsentAndPromotion) {
+class JavaPromotionTest : public JavaHostTest {
+protected:
+    /// Made before the virtual machine, which objects to a signal handler that changes under it.
+    CatalogueServer m_server;
+};
+
+TEST_F(JavaPromotionTest, TheHostSetsUpConsentAndPromotion) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    CatalogueServer server;
     m_data.write("preferences.json", R"({"plcnt": 1})");
-    const HostValue address = server.publish();
+    const HostValue address = m_server.publish();
     EXPECT_EQ(std::get<std::string>(callHostBridge(
                   {"TestHost", "runPromotion", "(Ljava/lang/String;)Ljava/lang/String;"}, {&address, 1})),
               "");
