@@ -1,0 +1,181 @@
+// Measures the real game against a bare frame drawn in the same run, so the figures hold from machine to machine.
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "BareFrame.h"
+#include "Ratios.h"
+#include "app/AppManager.h"
+#include "board/MapData.h"
+#include "board/StageSolver.h"
+#include "board/search/MoveSearch.h"
+#include "drive/Driver.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "play/PlayScene.h"
+
+namespace orb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRepetitions = 5;
+constexpr int kPlayFrames = 1200;
+constexpr int kCells = 81;
+
+/// The game at its menu. Its data folder is in memory, which leaves the disk's flush out of every figure.
+class Game {
+public:
+    explicit Game(int clearedStages = 0) {
+        launch();
+        if (clearedStages == 0) return;
+        recordProgress(clearedStages);
+        launch();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() {
+        m_driver.reset();
+        std::filesystem::remove_all(m_options.game.data);
+    }
+
+    Driver* operator->() const { return m_driver.get(); }
+
+    /// Starts auto play of an arcade game, whose board is full and whose play is long. Null if it is not.
+    const MapData* playFullBoard(benchmark::State& state) const {
+        const bool playing =
+            m_driver->play(static_cast<int>(GAMEMODE_ARCADE), 1) && m_driver->untilIdle() && m_driver->startAutoPlay();
+        const MapData* map = playing ? Driver::screen<PlayScene>()->getSolver().getCurrentMap() : nullptr;
+        if (map && map->getBlocks().size() == kCells) return map;
+        state.SkipWithError("no play on a full board");
+        return nullptr;
+    }
+
+    void finishFrame() const {
+        m_driver->step();
+        director().draw();
+        glFinish();
+    }
+
+private:
+    void launch() {
+        m_options.game.data = fmt::format("/dev/shm/orbvale-bench-{}", getpid());
+        m_driver.reset();
+        m_driver = Driver::launch(m_options);
+        if (!m_driver || !m_driver->untilMenu()) std::exit(EXIT_FAILURE);
+    }
+
+    static void recordProgress(int clearedStages) {
+        app().m_openStageCount = kMaxStageCount;
+        for (int stage = 0; stage < clearedStages; ++stage) {
+            saveData().setSingleStageLocked(0, 0, std::min(stage + 1, kMaxStageCount - 1), 1);
+            saveData().setSingleStageCleared(0, 0, stage, 1);
+            saveData().setSingleStageStarPoint(0, 0, stage, 1 + stage % 3);
+            saveData().setSingleStageScore(0, 0, stage, 50'000 + 37 * stage);
+            saveData().setSingleStagePlayCnt(0, 0, stage, 1 + stage % 5);
+        }
+        saveData().setQuestIndex(0, 0, std::min(clearedStages, kMaxStageCount - 1));
+        app().saveSaveData();
+    }
+
+    DriveOptions m_options;
+    std::unique_ptr<Driver> m_driver;
+};
+
+void requireStillPlaying(benchmark::State& state) {
+    if (Driver::screen<PlayScene>()->getSolver().isEnded()) state.SkipWithError("the play ended too soon");
+}
+
+void bare(benchmark::State& state) {
+    const auto context = Window::openOffscreen();
+    const BareFrame frame;
+    frame.draw();
+    while (state.KeepRunning()) frame.draw();
+}
+
+void frame(benchmark::State& state) {
+    const Game game;
+    if (!game.playFullBoard(state)) return;
+    game.finishFrame();
+    while (state.KeepRunning()) game.finishFrame();
+    requireStillPlaying(state);
+}
+
+void logic(benchmark::State& state) {
+    const Game game;
+    if (!game.playFullBoard(state)) return;
+    std::vector<double> seconds;
+    while (state.KeepRunning()) {
+        const auto start = Clock::now();
+        game->step();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters[Ratios::kPercentile] = percentile(seconds, 0.99);
+    requireStillPlaying(state);
+}
+
+void ai(benchmark::State& state) {
+    const Game game;
+    const MapData* map = game.playFullBoard(state);
+    while (map && state.KeepRunning()) benchmark::DoNotOptimize(ai_RemoveTotal(*map));
+}
+
+void save(benchmark::State& state) {
+    const Game game(kMaxStageCount);
+    while (state.KeepRunning()) app().saveSaveData();
+}
+
+/// A finger swings the map down by several rows and back, so tiles are made and removed all the time.
+void scrollMap(benchmark::State& state, int stage) {
+    constexpr Vec2 kStart{150, 950};
+    constexpr float kSwing = 700;
+    const Game game(stage - 1);
+    while (Driver::screen<VtLayer>()->isUpLayerExistAndModal()) {
+        game->back();
+        game->wait(1);
+    }
+    game.finishFrame();
+    input().touchBegan(kStart);
+    for (float time = 0; state.KeepRunning(); time += kFrameTime) {
+        input().touchMoved(kStart - Vec2(0, kSwing * std::abs(std::sin(3 * time))));
+        game.finishFrame();
+    }
+    input().cancelTouches();
+}
+
+template <class... Args>
+void add(const char* name, int iterations, Args... benchmarkAndArguments) {
+    benchmark::RegisterBenchmark(name, benchmarkAndArguments...)
+        ->Iterations(iterations)
+        ->Repetitions(kRepetitions)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+}  // namespace orb
+
+int main(int argc, char** argv) {
+    using namespace orb;
+    // Interleaved, so that a busy spell of the machine weighs on the game and on its yardstick alike.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc++);
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    benchmark::Initialize(&argc, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(argc, arguments.data())) return EXIT_FAILURE;
+    add("bare", 600, bare);
+    add("frame", kPlayFrames, frame);
+    add("logic", kPlayFrames, logic);
+    add("ai", 2000, ai);
+    add("save", 100, save);
+    add("map_first", 300, scrollMap, 1);
+    add("map_far", 300, scrollMap, 4990);
+
+    Ratios ratios;
+    benchmark::RunSpecifiedBenchmarks(&ratios);
+    fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f}\n", ratios.of("frame", "bare"),
+               ratios.of("logic", "bare"), ratios.of("ai", "bare"), ratios.of("save", "bare"),
+               ratios.of("map_far", "map_first"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+/// Prints the usual table, and keeps each benchmark's times so that they can be set against each other.
+class Ratios : public benchmark::ConsoleReporter {
+public:
+    /// A benchmark that sets this counter, in seconds, is judged by it instead of by its mean.
+    static constexpr const char* kPercentile = "p99";
+
+    Ratios() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    /// The ratio of two benchmarks' medians over their repetitions; NaN if one has not run.
+    double of(const std::string& name, const std::string& yardstick) const { return median(name) / median(yardstick); }
+
+private:
+    double median(const std::string& name) const;
+
+    std::map<std::string, std::vector<double>> m_seconds;
+};
+
+/// The value that this share of the samples does not exceed.
+double percentile(std::vector<double> samples, double share);
+
+}  // namespace orb
