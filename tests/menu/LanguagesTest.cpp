@@ -1,12 +1,9 @@
-#include <cstdlib>
-
 #include <fmt/format.h>
 
 #include "app/config/Settings.h"
-#include "engine/files/Files.h"
-#include "engine/text/Label.h"
 #include "menu/MenuTest.h"
 #include "services/consent/GdprManager.h"
+#include "support/Inspection.h"
 #include "support/LoopbackServer.h"
 
 namespace orb {
@@ -15,28 +12,7 @@ namespace {
 /// Opens every panel and popup in one language. With ORBVALE_SHOTS set to a folder, it also leaves a picture of each.
 class EveryScreen : public MenuTest, public testing::WithParamInterface<std::string> {
 protected:
-    /// Each text can be drawn, lies on its panel and keeps clear of the panel's buttons.
-    static void look(std::string_view screen) {
-        SCOPED_TRACE(screen);
-        for (const Node* node : shownNodes()) {
-            const auto* label = dynamic_cast<const Label*>(node);
-            if (!label || label->getString().empty()) continue;
-            SCOPED_TRACE(label->getString());
-            EXPECT_FALSE(label->hasMissingGlyphs());
-            const Node& panel = *label->getParent();
-            const Rect text = label->getBoundingBox();
-            if (!panel.getContentSize().empty()) {
-                EXPECT_NEAR(text.intersection(panel.getContentRect()).height, text.height, 4);
-            }
-            for (const Node* sibling : panel.getChildren()) {
-                EXPECT_FALSE(dynamic_cast<const GxTouchSprite*>(sibling) && sibling->isVisible() &&
-                             sibling->getBoundingBox().intersects(text));
-            }
-        }
-        if (const char* folder = std::getenv("ORBVALE_SHOTS")) {
-            writeFileAtomically(fmt::format("{}/{}-{}.png", folder, GetParam(), screen), encodePng(capture()));
-        }
-    }
+    static void look(std::string_view screen) { inspectScreen(fmt::format("{}-{}", GetParam(), screen)); }
 
     static void lookAndLeave(std::string_view screen) {
         wait(0.3f);

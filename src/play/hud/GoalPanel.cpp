@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kCountScale = 0.347826f;
 constexpr float kPulsedCountScale = 0.369231f;
+constexpr float kCountRoom = 39;
 constexpr float kTextY = 31;
 
 }  // namespace
@@ -31,7 +32,9 @@ void GoalPanel::Counter::show(MissionStatus::Goal goal, int& shown) {
     setNumber(count, goal.remaining);
     count->setVisible(!done);
     check->setVisible(done);
-    if (!done && std::exchange(shown, goal.remaining) != goal.remaining) pulseOnce(*count, kPulsedCountScale);
+    if (!done && std::exchange(shown, goal.remaining) != goal.remaining) {
+        pulseOnce(*count, scaleToFit(*count, kPulsedCountScale, kCountRoom));
+    }
 }
 
 void GoalPanel::Row::build(Node& panel, float x) {

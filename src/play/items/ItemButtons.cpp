@@ -70,11 +70,9 @@ void ItemButtons::refreshLocks() {
 }
 
 void ItemButtons::refreshCounts() {
-    constexpr float kScale = 0.848485f;
-    constexpr float kRoom = 36;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         setNumber(counts[i], itemCount(static_cast<ItemBuyKind>(i)));
-        counts[i]->setScale(std::min(kScale, kRoom / counts[i]->getContentSize().width));
+        counts[i]->setScale(scaleToFit(*counts[i], 0.848485f, 31));
     }
 }
 

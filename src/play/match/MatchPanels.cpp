@@ -16,7 +16,7 @@ struct CardLayout {
 };
 
 constexpr CardLayout kScoreCard{"gameui/multi_score_panel.webp", {95, 71}, {95, 124}, 166};
-constexpr CardLayout kIntroCard{"gameui/multi_panel.webp", {112, 121}, {112, 45}, 196};
+constexpr CardLayout kIntroCard{"gameui/multi_panel.webp", {112, 121}, {112, 45}, 176};
 
 bool isCountryCode(std::string_view code) {
     constexpr std::size_t kMaxLength = 31;
@@ -47,15 +47,14 @@ void MatchHud::build(Node& topBar, const PlayerDataInfo& me, const PlayerDataInf
         Sprite* card = topBar.add(makeCard(kScoreCard, name, country), {x, 93});
         return card->add(makeNumber(kScoreDigits, 0.4f), {95, 24});
     };
-    topBar.add(makeSprite("gameui/multi_vs.webp"), {360, 144});
-    timeLeft = topBar.add(makeNumber(kScoreDigits, 0.898551f), {360, 74});
+    topBar.add(makeSprite("gameui/multi_vs.webp"), {354, 136});
+    timeLeft = topBar.add(makeNumber(kScoreDigits, 0.898551f), {354, 66});
     myScore = addScoreCard(localText("playerme"), me.m_country, 148);
     opponentScore = addScoreCard(opponent.m_name, opponent.m_country, 560);
     ping = topBar.add(
         GxTiledSprite::createWithSpriteFrameName(
             {"gameui/ping0.webp", "gameui/ping1.webp", "gameui/ping2.webp", "gameui/ping3.webp", "gameui/ping4.webp"}),
-        {350, 210});
-    ping->setOpacity(128);
+        {354, 210});
 }
 
 void MatchIntro::build(VtLayer& screen, const PlayerDataInfo& me, const PlayerDataInfo& opponent) {

@@ -13,6 +13,7 @@ void MessageBanner::build(VtLayer& screen, std::string_view textKey, float textW
 
 void MessageBanner::announce(std::string_view textKey) {
     layer->setVisible(true);
+    text->setFontSize(38);
     text->setString(localText(textKey));
     dropIn(*box, kRestY);
 }

@@ -18,6 +18,10 @@ void setScore(BitmapLabel* label, std::int64_t value) {
     label->setString(vtutils::clarify_number(value));
 }
 
+float scaleToFit(const Node& node, float scale, float width) {
+    return std::min(scale, width / node.getContentSize().width);
+}
+
 RefPtr<Label> makeText(std::string_view key, Size box, float fontSize) {
     return Label::create(localText(key), fontSize, box);
 }

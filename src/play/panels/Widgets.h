@@ -24,6 +24,9 @@ void setNumber(BitmapLabel* label, std::int64_t value);
 /// With thousands separators.
 void setScore(BitmapLabel* label, std::int64_t value);
 
+/// `scale`, or less if that would make the node wider than `width`.
+float scaleToFit(const Node& node, float scale, float width);
+
 /// A string-table text that wraps at the width of its box and shrinks to fit the height.
 RefPtr<Label> makeText(std::string_view key, Size box, float fontSize = 28);
 

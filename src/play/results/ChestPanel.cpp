@@ -7,7 +7,7 @@
 namespace orb {
 namespace {
 
-constexpr Vec2 kChestPosition{326, 323};
+constexpr Vec2 kChestPosition{326, 272};
 constexpr Vec2 kGiftStart{326, 310};
 constexpr Vec2 kButtonPosition{326, 90};
 
@@ -30,13 +30,13 @@ void ChestPanel::Gift::flyOut(int amount, float toX) {
     icon->setVisible(amount > 0);
     icon->setPosition(kGiftStart);
     icon->setOpacity(0);
-    icon->runAction(act::together(act::fadeIn(kFlight), act::moveTo(kFlight, {toX, 480})));
+    icon->runAction(act::together(act::fadeIn(kFlight), act::moveTo(kFlight, {toX, 495})));
 }
 
 void ChestPanel::build(VtLayer& screen, Node& parent, const ClickHandler& onOpen, const ClickHandler& onGet) {
     layer = parent.add(Layer::create());
     Sprite* panel = layer->add(makeSprite("common/treasurebox_panel.webp"), kScreenCenter);
-    title = panel->add(makeText("treasurefind_get", {500, 84}), {326, 503});
+    title = panel->add(makeText("treasurefind_get", {500, 100}), {326, 475});
     closedChest = panel->add(makeSprite("menu/box0.webp"), kChestPosition);
     openChest = panel->add(makeSprite("menu/box1.webp"), kChestPosition);
     Sprite* glow = openChest->add(anchored(makeSprite("menu/box2.webp"), kAnchorBottom), {162, -6});

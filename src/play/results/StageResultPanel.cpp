@@ -18,6 +18,17 @@ constexpr std::array<StarPath, 3> kStarPaths{{
     {0.56f, {628, 485}, {478, 565}},
 }};
 
+/// Centres a word and the left-anchored number after it on the panel. The word's width differs by language, and its
+/// picture has transparent margins.
+void centerPair(Sprite& word, Node& number) {
+    constexpr float kGap = 12;
+    const SpriteFrame* frame = word.getSpriteFrame();
+    if (!frame) return;
+    const float left = kResultTitlePosition.x - (frame->rect.width + kGap + number.getBoundingBox().width) / 2;
+    word.setPositionX(left - frame->offset.x + frame->size.width / 2);
+    number.setPositionX(left + frame->rect.width + kGap);
+}
+
 }  // namespace
 
 void StageResultPanel::build(VtLayer& screen, Node& parent, const Handlers& on) {
@@ -28,10 +39,10 @@ void StageResultPanel::build(VtLayer& screen, Node& parent, const Handlers& on) 
     reward.build(*clearSection, 250, 0.521739f);
     for (Sprite*& star : stars) star = clearSection->add(makeSprite("menu/star1.webp"));
 
-    panel->add(makeSprite("common/result_txt_stage.webp"), {270, 688});
+    stageCaption = panel->add(makeSprite("common/result_txt_stage.webp"), {270, 688});
     stageNumber = panel->add(anchored(makeNumber(kPlainDigits, 0.666667f), kAnchorLeft), {360, 688});
     score = panel->add(makeNumber(kScoreDigits, 1), {325, 398});
-    panel->add(makeSprite("common/result_txt_bestscore.webp"), {242, 314});
+    bestCaption = panel->add(makeSprite("common/result_txt_bestscore.webp"), {242, 314});
     best = panel->add(anchored(makeNumber(kPlainDigits, 0.434783f), kAnchorLeft), {340, 313});
 
     menuButton = panel->add(screen.makeButton("common/btn_close.webp", on.menu), kResultClosePosition);
@@ -47,6 +58,8 @@ void StageResultPanel::show(const Scores& scores, bool cleared) {
     setNumber(stageNumber, scores.stageNumber);
     setScore(score, scores.score);
     setScore(best, scores.best);
+    centerPair(*stageCaption, *stageNumber);
+    centerPair(*bestCaption, *best);
     clearSection->setVisible(cleared);
     shareButton->setVisible(cleared);
     nextButton->setVisible(cleared);

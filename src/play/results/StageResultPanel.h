@@ -23,8 +23,10 @@ struct StageResultPanel {
     void disableButtons();
 
     Layer* layer = nullptr;
+    Sprite* stageCaption = nullptr;
     BitmapLabel* stageNumber = nullptr;
     BitmapLabel* score = nullptr;
+    Sprite* bestCaption = nullptr;
     BitmapLabel* best = nullptr;
     /// The stars that were earned, their effects and the reward.
     Layer* clearSection = nullptr;

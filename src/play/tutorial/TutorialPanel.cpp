@@ -78,7 +78,7 @@ void TutorialPanel::play(const TutorialDemo& demo) {
         }
     }
     if (!demo.itemIcon.empty()) {
-        itemHolder->add(makeSprite("gameui/item_btn.webp"), {313, 920})
+        itemHolder->add(makeSprite("gameui/item_btn.webp"), {313, 938})
             ->add(makeSprite(demo.itemIcon), kItemIconPosition);
     }
     demoCover->runAction(
