@@ -67,7 +67,7 @@ public:
     /// Sets up a play of a sound record.
     void setUpGame(GameMode mode, const StageRecord& stage, int moveLimit);
     void setUpArcadeGame(const ArcadeRecord& game);
-    /// Deals every map anew.
+    /// Deals every map anew, before the play starts.
     void resetBoard();
     void startGame();
     void pauseGame();

@@ -77,12 +77,12 @@ TEST(StageFormat, EveryKindOfStageSurvivesBytesAndJson) {
     std::vector<StageRecord> stages;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) stages.push_back(makeWildStage(seed));
     const Bytes file = writeStageFile(stages);
-    ASSERT_EQ(stageFileCount(file), 12);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(readStageFromFile(file, i), stages[i]);
+    EXPECT_EQ(loadStageDataAll(file), stages);
+    EXPECT_FALSE(loadStageDataAll(ByteView(file).first(file.size() - 1)));
+    for (const StageRecord& stage : stages) {
         StageRecord read;
-        EXPECT_TRUE(setDataJson(read, getDataJson(stages[i])));
-        EXPECT_EQ(read, stages[i]);
+        EXPECT_TRUE(setDataJson(read, getDataJson(stage)));
+        EXPECT_EQ(read, stage);
     }
     EXPECT_FALSE(readStageFromFile(file, -1));
     EXPECT_FALSE(readStageFromFile(file, 12));

@@ -106,7 +106,10 @@ private:
     }
 
     void fill(CellData& cell, int clutter) {
-        while (chance(clutter)) cell.addBlockKind(BlockKind::Cage << roll(8), roll(4));
+        while (chance(clutter)) {
+            const int hitPoints = roll(4);
+            cell.addBlockKind(BlockKind::Cage << roll(8), hitPoints);
+        }
         if (chance(3)) {
             cell.addBlockKind(BlockKind::Mirror);
         } else if (chance(cell.isContainMainKind(BlockKind::Crystal) ? 50 : 1)) {

@@ -2,6 +2,7 @@
 
 #include "Rig.h"
 #include "board/HeadlessPlay.h"
+#include "board/search/Flow.h"
 #include "board/search/Matching.h"
 #include "board/search/MoveSearch.h"
 
@@ -60,6 +61,16 @@ TEST(MoveSearch, TalliesAndScoresATrial) {
     EXPECT_EQ(ai_AiResultScoreMission(result, stage), score - 36 + 88);
 }
 
+TEST(Flow, WalksFindGeneratorsAndEndOnCircles) {
+    const Picture board{"_/+ # _/> _", "_/^ _ _/^ _/<", "# _ # #"};
+    Rig rig(drawStage(board));
+    EXPECT_TRUE(isDirGenTile(rig.map().grid(), {0, 1}));
+    EXPECT_FALSE(isDirGenTile(rig.map().grid(), {2, 1}));
+    EXPECT_FALSE(isFillLinePossible(rig.map(), {2, 1}, true));
+    EXPECT_FALSE(isFillLinePossible(rig.map(), {1, 0}, true));
+    EXPECT_TRUE(isFillLinePossible(rig.map(), {1, 0}, false));
+}
+
 void expectMapInOrder(const MapData& map) {
     std::map<KindSet, int> counts;
     for (const TileData& tile : map.getTiles()) {
@@ -114,6 +125,19 @@ TEST(AutoPlay, KeepsEveryWildStageInOrder) {
         EXPECT_GT(endings[reason], 5) << "the stages no longer reach ending " << static_cast<int>(reason);
     }
     EXPECT_GT(shuffles, 20);
+}
+
+/// The sums are recorded, not derived. If they change, so has a scan order, a delay or a draw, and every seed's game.
+TEST(AutoPlay, ASeedAlwaysGivesTheSameGame) {
+    std::int64_t score = 0;
+    int steps = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const PlayOutcome outcome = simulate(makeWildStage(seed), {.seed = seed});
+        score += outcome.score;
+        steps += outcome.steps;
+    }
+    EXPECT_EQ(score, 9667570);
+    EXPECT_EQ(steps, 164052);
 }
 
 TEST(AutoPlay, ReportsTheBonusApart) {

@@ -183,6 +183,17 @@ std::optional<StageRecord> readStageFromFile(ByteView file, int index) {
     return readStageAt(file, kFileHeaderSize + kOffsetSize * count + offset);
 }
 
+std::optional<std::vector<StageRecord>> loadStageDataAll(ByteView file) {
+    std::vector<StageRecord> stages;
+    for (int index = 0; index < stageFileCount(file); ++index) {
+        std::optional<StageRecord> stage = readStageFromFile(file, index);
+        if (!stage) return std::nullopt;
+        stages.push_back(std::move(*stage));
+    }
+    if (stages.empty()) return std::nullopt;
+    return stages;
+}
+
 Bytes writeStageFile(std::span<const StageRecord> stages) {
     ByteWriter out;
     out.u32(stages.size());

@@ -33,6 +33,8 @@ int moveLimitFor(const StageHeader& stage, GameMode mode, int loopLevel);
 int stageFileCount(ByteView file);
 /// Reads only the record asked for, counted from 0.
 std::optional<StageRecord> readStageFromFile(ByteView file, int index);
+/// Every record, or nothing if any cannot be read.
+std::optional<std::vector<StageRecord>> loadStageDataAll(ByteView file);
 Bytes writeStageFile(std::span<const StageRecord> stages);
 
 std::optional<StageRecord> readStageRecord(ByteView record);
