@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/text/BitmapLabel.h"
+#include "kit/widgets/Builders.h"
 
 namespace orb {
 
@@ -11,9 +12,6 @@ inline constexpr std::string_view kOpenSound = "SND_MENU_STAGE_SHOP_OPEN";
 inline constexpr std::string_view kPanelOpenSound = "SND_MENU_SIDE_MENU_OPEN";
 inline constexpr std::string_view kPanelCloseSound = "SND_MENU_SIDE_MENU_CLOSE";
 inline constexpr std::string_view kWarningSound = "POP_WARN";
-
-inline constexpr Vec2 kLeftMiddle{0, 0.5f};
-inline constexpr Vec2 kRightMiddle{1, 0.5f};
 
 /// Labels in the menu's three bitmap fonts, so many pixels high.
 inline RefPtr<BitmapLabel> makeNumber(float pixels, std::string_view text = {}) {

@@ -30,7 +30,8 @@ bool ShopScene::init() {
 
     add(makeSilentBlocker());
     Node* board = add(makeSprite("shop/shop_board.webp"), {360, 614});
-    m_goldLabel = board->add(anchored(BitmapLabel::create("fonts/num1.fnt", "", 26 / 69.0f), {1, 0.5f}), {630, 1093});
+    m_goldLabel =
+        board->add(anchored(BitmapLabel::create("fonts/num1.fnt", "", 26 / 69.0f), kAnchorRight), {630, 1093});
     addShopLayer(*board);
     board->add(makeButton("common/btn_close.webp", &ShopScene::onClick_Menu), {658, 1184});
 

@@ -7,6 +7,8 @@ namespace orb {
 
 inline constexpr Size kDesignSize{720, 1280};
 inline constexpr Vec2 kScreenCenter = kDesignSize.center();
+inline constexpr Vec2 kAnchorLeft{0, 0.5f};
+inline constexpr Vec2 kAnchorRight{1, 0.5f};
 /// How much a backdrop or blocker darkens what lies under it.
 inline constexpr std::uint8_t kHeavyShade = 196;
 inline constexpr std::uint8_t kLightShade = 32;

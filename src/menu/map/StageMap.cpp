@@ -97,7 +97,7 @@ void StageMap::addLink(int stage) {
         link->setRotation(90);
     } else {
         link->setPosition(tileCenter(stage) + Vec2(runsRight(stage) ? 40 : -40, 0));
-        link->setAnchorPoint(runsRight(stage) ? kLeftMiddle : kRightMiddle);
+        link->setAnchorPoint(runsRight(stage) ? kAnchorLeft : kAnchorRight);
     }
 }
 

@@ -51,7 +51,7 @@ void addCouponField(GxPopLayer& popup) {
 
     popup.getPanel()->add(hidden(box), {244, 500});
     // A tap outside the box ends the editing, so its button needs no handler.
-    box->add(anchored(scaled(makeSprite("common/btn_ok.webp"), 0.7f), kLeftMiddle), {490, 25});
+    box->add(anchored(scaled(makeSprite("common/btn_ok.webp"), 0.7f), kAnchorLeft), {490, 25});
     box->setMaxLength(kCouponLength);
     box->setReturnListener([code](EditBox& edited) {
         app().m_couponCode = edited.getText();
@@ -75,7 +75,7 @@ void MenuScene::receivedGift() {
     if (gold == 0) return;
     panel->add(makeSprite("common/popup_text_reward.webp"), {344, 362});
     panel->add(makeSprite("common/coin.webp"), {272, 240});
-    panel->add(anchored(makeNumber(59, std::to_string(gold)), kLeftMiddle), {346, 236});
+    panel->add(anchored(makeNumber(59, std::to_string(gold)), kAnchorLeft), {346, 236});
 }
 
 void MenuScene::onClick_Coupon() {

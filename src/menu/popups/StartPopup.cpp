@@ -80,7 +80,7 @@ void addMission(Node& panel, MissionRow row, MissionKind kind, const StageDataOn
         }
     } else {
         addIcon(look->icon, 290);
-        addNumber(std::to_string(stage.target(kind)), 340)->setAnchorPoint(kLeftMiddle);
+        addNumber(std::to_string(stage.target(kind)), 340)->setAnchorPoint(kAnchorLeft);
     }
 }
 
@@ -90,7 +90,7 @@ StartPopup::StartPopup(VtLayer& screen, const ClickOptions& options, std::functi
     add(screen.makeSilentBlocker(kShade));
     m_startPanel = add(makeSprite("common/result_panel.webp"), kPanelPlace);
     m_startPanel->add(makeSprite("common/result_txt_stage.webp"), {270, 688});
-    m_popStageLabel = m_startPanel->add(anchored(makeNumber(46), kLeftMiddle), {360, 688});
+    m_popStageLabel = m_startPanel->add(anchored(makeNumber(46), kAnchorLeft), {360, 688});
     for (float x = 162; Node * &star : m_popStars) {
         m_startPanel->add(makeSprite("menu/star0.webp"), {x, 580});
         star = m_startPanel->add(makeSprite("menu/star1.webp"), {x, 580});

@@ -62,7 +62,7 @@ void MenuScene::buildCounters() {
         return makeButton(frame, &MenuScene::onClick_rubyback, mainButton(kOpenSound));
     };
     Node* coinPanel = m_uiLayer->add(shopButton("menu/menu_coinpanel.webp"), {114, 978});
-    m_coinLabel = coinPanel->add(anchored(makeNumber(26), kRightMiddle), {180, 38});
+    m_coinLabel = coinPanel->add(anchored(makeNumber(26), kAnchorRight), {180, 38});
     m_uiLayer->add(shopButton("menu/btn_plus.webp"), {214, 978});
 
     Node* starPanel = m_uiLayer->add(makeSprite("menu/menu_starpanel.webp"), {584, 978});

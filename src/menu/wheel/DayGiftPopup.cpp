@@ -50,7 +50,7 @@ DayGiftPopup::DayGiftPopup(VtLayer& screen, std::function<void()> onDone) : m_on
 
     m_prizeImage = board->add(makePrizeImage(), {287, 500});
     m_prizeTimes = board->add(makeSprite("common/text_x.webp"), {256, 364});
-    m_prizeCount = board->add(anchored(makeNumber(69), kLeftMiddle), {290, 364});
+    m_prizeCount = board->add(anchored(makeNumber(69), kAnchorLeft), {290, 364});
 }
 
 void DayGiftPopup::dayGiftStartSpin() {

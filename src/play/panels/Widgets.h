@@ -15,8 +15,6 @@ inline constexpr std::string_view kPlainDigits = "fonts/num1.fnt";
 inline constexpr std::string_view kScoreDigits = "fonts/num2.fnt";
 inline constexpr std::string_view kBadgeDigits = "fonts/twfont.fnt";
 
-inline constexpr Vec2 kAnchorLeft{0, 0.5f};
-inline constexpr Vec2 kAnchorRight{1, 0.5f};
 inline constexpr Vec2 kAnchorBottom{0.5f, 0};
 
 RefPtr<BitmapLabel> makeNumber(std::string_view font, float scale);
