@@ -290,6 +290,13 @@ TEST(Shuffle, IsOnlyTriedWhenItCanGiveAMove) {
     }
 }
 
+TEST(Shuffle, BuildsItsMoveAroundACagedJewel) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Rig rig(drawStillStage({". # . # . # . # .", "#", "r- g r/C b # r # r"}), GAMEMODE_STAGE, seed);
+        EXPECT_THAT(rig.picture().back(), testing::MatchesRegex("r- [.gb] r/C r .*"));
+    }
+}
+
 TEST(Shuffle, CanBuildAMoveThatMakesASpecial) {
     Rig rig(makePlainStage());
     BoardGrid grid = rig.map().grid();

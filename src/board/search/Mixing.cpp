@@ -143,7 +143,9 @@ void forceMove(BoardGrid& grid, const Candidate& candidate, const ColorCounts& p
     const PotentialShape& shape = kShapes[*index];
     const std::array cells = shape.cellsAt(candidate.anchor);
     const auto fixed = [&](GridPos pos) { return isFixed(grid, pos); };
-    const GridPos hole = cells[!shape.isLineOfFour() ? shape.hole : fixed(cells[0]) || fixed(cells[1]) ? 2 : 1];
+    // A caged jewel can neither be exchanged for another nor be swapped afterwards, so its cell is never the hole.
+    const bool laterMiddle = (fixed(cells[0]) || fixed(cells[1])) && !isCaged(grid, cells[2]);
+    const GridPos hole = cells[!shape.isLineOfFour() ? shape.hole : laterMiddle ? 2 : 1];
 
     const auto firstFixed = std::ranges::find_if(cells, fixed);
     const auto isPlentiful = [&](BlockColor color) { return plain[color] >= kLineLength; };
