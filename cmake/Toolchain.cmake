@@ -37,7 +37,8 @@ add_library(orbvale_options INTERFACE)
 target_include_directories(orbvale_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(ORBVALE_SANITIZERS)
     target_compile_options(orbvale_options INTERFACE -fsanitize=${ORBVALE_SANITIZERS} -fno-sanitize-recover=all)
-    target_link_options(orbvale_options INTERFACE -fsanitize=${ORBVALE_SANITIZERS})
+    target_link_options(orbvale_options INTERFACE -fsanitize=${ORBVALE_SANITIZERS}
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--export-dynamic-symbol=dlclose>)
     target_sources(orbvale_options INTERFACE
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
 endif()
