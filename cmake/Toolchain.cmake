@@ -39,6 +39,10 @@ if(ORBVALE_SANITIZERS)
     target_compile_options(orbvale_options INTERFACE -fsanitize=${ORBVALE_SANITIZERS} -fno-sanitize-recover=all)
     target_link_options(orbvale_options INTERFACE -fsanitize=${ORBVALE_SANITIZERS}
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--export-dynamic-symbol=dlclose>)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # A sanitized clang build is the fuzzing build: the game's code reports its coverage to libFuzzer.
+        target_compile_options(orbvale_options INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
     target_sources(orbvale_options INTERFACE
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
 endif()
