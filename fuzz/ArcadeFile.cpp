@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(game->stage.isSound());
     FUZZ_CHECK(readArcadeRecord(writeArcadeRecord(*game)) == game);
     HeadlessPlay play(game->stage, {.mode = GAMEMODE_ARCADE, .seed = 7, .turnLimit = 2});
-    play.playToEnd();
+    // A turn that never comes to rest would hang the game.
+    FUZZ_CHECK(!play.playToEnd().stalled);
     return 0;
 }

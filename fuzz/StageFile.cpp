@@ -11,7 +11,8 @@ static void tryRecord(const StageRecord& stage) {
     FUZZ_CHECK(stage.isSound());
     FUZZ_CHECK(readStageRecord(writeStageRecord(stage)) == stage);
     HeadlessPlay play(stage, {.seed = 7, .turnLimit = 2});
-    play.playToEnd();
+    // A turn that never comes to rest would hang the game.
+    FUZZ_CHECK(!play.playToEnd().stalled);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -124,6 +124,27 @@ TEST(StageFormat, RefusesWhatDoesNotFit) {
     EXPECT_FALSE(readArcadeRecord(writeArcadeRecord({sameRecord(), 0, -1})));
 }
 
+TEST(StageFormat, RefusesAStageOfFewerThanThreeColours) {
+    // On two colours, every turn of the first stage of this table cascaded for some twenty minutes of game time.
+    const struct {
+        ColorSlots colors;
+        ColorSlots weights;
+        bool sound;
+    } cases[] = {
+        {{0, 1, 6, 6, 7, 7}, {16, 17, 18, 19, 20, 21}, true},  {{0, 1, 2, 7, 7, 7}, {16, 16, 16, 16, 16, 16}, true},
+        {{7, 7, 7, 7, 7, 7}, {16, 16, 16, 16, 16, 16}, true},  {{0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}, true},
+        {{0, 1, 7, 7, 7, 7}, {16, 16, 16, 16, 16, 16}, false}, {{0, 1, 2, 3, 4, 5}, {16, 16, 0, 0, 0, 0}, false},
+        {{0, 0, 0, 1, 7, 7}, {16, 16, 16, 16, 16, 16}, false}, {{3, 1, 4, 0, 0, 0}, {9, 0, 0, 0, 16, 0}, false},
+        {{0, 1, 2, 3, 4, 6}, {16, 0, 0, 0, 0, 5}, false},      {{0, 1, 2, 3, 4, 6}, {16, 16, 0, 0, 0, 5}, true},
+    };
+    for (const auto& [colors, weights, sound] : cases) {
+        StageRecord stage = sameRecord();
+        stage.blockAddKind = colors;
+        stage.blockAddRate = weights;
+        EXPECT_EQ(readStageRecord(writeStageRecord(stage)).has_value(), sound) << testing::PrintToString(colors);
+    }
+}
+
 TEST(StageFormat, WhateverItAcceptsCanBePlayed) {
     RandomGenerator random(5);
     int played = 0;

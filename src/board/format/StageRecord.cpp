@@ -6,6 +6,8 @@ namespace orb {
 namespace {
 
 constexpr int kFirstStarPointsPerJewel = 20;
+/// With fewer, nearly every refill makes new lines, and a single turn cascades for many minutes of game time.
+constexpr int kFewestColors = 3;
 
 auto findAt(auto& records, GridPos pos) {
     return std::ranges::find_if(records, [pos](const auto& record) { return record.pos() == pos; });
@@ -27,6 +29,28 @@ bool isDirection(FlowDir dir) {
 bool isSoundCell(const CellData& cell) {
     return cell.pos().onBoard() && cell.exitTarget().onBoard() &&
            std::ranges::all_of(std::array{cell.flowDir, cell.warpOutDir, cell.warpInDir, cell.outPutDir}, isDirection);
+}
+
+/// How many colours the jewels that fall in can have. As the play sets its colours up, a colour takes the weight of the
+/// last slot that names it and each random slot takes a colour of its own while there are any left; a stage that
+/// weights no colour at all is played with all six.
+int colorsInPlay(const StageHeader& stage) {
+    std::array<int, kJewelColorCount> weights{};
+    std::array<bool, kJewelColorCount> taken{};
+    for (int slot = 0; slot < kJewelColorCount; ++slot) {
+        if (const int color = stage.blockAddKind[slot]; color < kJewelColorCount) {
+            weights[color] = stage.blockAddRate[slot];
+            taken[color] = true;
+        }
+    }
+    for (int slot = 0; slot < kJewelColorCount; ++slot) {
+        if (stage.blockAddKind[slot] != kRandomSlotColor) continue;
+        const auto color = std::ranges::find(taken, false) - taken.begin();
+        weights[color == kJewelColorCount ? 0 : color] = stage.blockAddRate[slot];
+        if (color < kJewelColorCount) taken[color] = true;
+    }
+    const auto weighted = std::ranges::count_if(weights, [](int weight) { return weight > 0; });
+    return weighted == 0 ? kJewelColorCount : static_cast<int>(weighted);
 }
 
 bool isSoundMap(const MapRecord& map) {
@@ -110,7 +134,8 @@ bool StageRecord::isSound() const {
     }
     return !maps.empty() && std::ranges::all_of(maps, isSoundMap) &&
            std::ranges::all_of(blockAddKind, [](int color) { return color >= 0 && color <= kUnusedSlotColor; }) &&
-           std::ranges::all_of(blockAddRate, [](int weight) { return weight >= 0 && weight <= UINT8_MAX; });
+           std::ranges::all_of(blockAddRate, [](int weight) { return weight >= 0 && weight <= UINT8_MAX; }) &&
+           colorsInPlay(*this) >= kFewestColors;
 }
 
 }  // namespace orb

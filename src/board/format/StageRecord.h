@@ -79,8 +79,8 @@ struct StageRecord : StageHeader {
     /// Over all maps.
     int countCells(KindSet kinds) const;
     int firstStarScore() const;
-    /// Whether it can be played: the maps are numbered 0 to n - 1, and every coordinate, direction and colour slot is
-    /// in range.
+    /// Whether it can be played: the maps are numbered 0 to n - 1, every coordinate, direction and colour slot is in
+    /// range, and jewels of at least three colours fall in.
     bool isSound() const;
 
     std::vector<MapRecord> maps;
