@@ -1,5 +1,6 @@
 // Plays the game with seeded random taps, drags, back keys and trips to the background for a span of game time, and
-// now and then makes sure that the menu can still be reached. Fails on a missing asset or a screen that cannot be
+// now and then makes sure that the menu can still be reached. A catalogue on a loopback server lets the splash lead to
+// the more-games screen. Fails on a missing asset or a screen that cannot be
 // left; the sanitizers catch the rest. With ORBVALE_SOAK_LOG naming a file, it writes what it did as commands for
 // orbvale-drive.
 #include <fmt/core.h>
@@ -15,6 +16,8 @@
 #include "drive/Driver.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Report.h"
+#include "engine/files/Files.h"
+#include "support/CatalogueServer.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ constexpr Vec2 kPauseExitButton{360, 240};
 constexpr Vec2 kLeaveQuestionYes{522, 180};
 constexpr float kCell = 80;
 constexpr int kLoopedStages = 1000;
+/// In per cent, the chance that a launch shows the more-games screen.
+constexpr int kMoreGamesRate = 50;
 
 class Soak {
 public:
@@ -195,12 +200,22 @@ int main(int argc, char** argv) {
     commandLine.addSeconds("--seed", seed, "Chooses the input");
     commandLine.addSeconds("--seconds", seconds, "Game time to play");
     if (const auto status = commandLine.parse(argc, argv)) return *status;
+    if (options.game.data.empty()) {
+        fmt::print(stderr, "--data is needed: the soak plays on in that folder from one launch to the next\n");
+        return EXIT_FAILURE;
+    }
     if (const char* log = std::getenv("ORBVALE_SOAK_LOG")) logFile = log;
 
     std::ofstream log;
     if (!logFile.empty()) log.open(logFile);
+    CatalogueServer catalogue;
+    catalogue.catalogue["RATE"] = kMoreGamesRate;
+    const std::string settings = fmt::format(R"({{"moreGamesCatalogue": "{}"}})", catalogue.publish());
     // The player may quit the game; it is then launched again, on the clock where it stopped.
     for (double played = 0; played < static_cast<double>(seconds);) {
+        // The server's port is new in every run.
+        std::filesystem::create_directories(options.game.data);
+        if (!writeFileAtomically(options.game.data / "settings.json", asBytes(settings))) return EXIT_FAILURE;
         const auto driver = Driver::launch(options);
         if (!driver) return EXIT_FAILURE;
         Soak soak(*driver, static_cast<std::uint32_t>(seed++), options.now, logFile.empty() ? nullptr : &log);
