@@ -19,11 +19,12 @@ extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
 }
 
 // System libraries whose threads share memory in ways that the thread sanitizer cannot see through, since they are
-// not built with it: fonts and type, and the software GL driver.
+// not built with it: fonts and type, the software GL driver, and the HTTP server of the tests.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions() {
     return "race:libfontconfig.so\n"
            "race:libglib-2.0.so\n"
            "race:libpango\n"
            "race:libharfbuzz.so\n"
-           "race:swrast_dri.so\n";
+           "race:swrast_dri.so\n"
+           "race:libcpp-httplib.so\n";
 }
