@@ -215,7 +215,10 @@ int main(int argc, char** argv) {
     for (double played = 0; played < static_cast<double>(seconds);) {
         // The server's port is new in every run.
         std::filesystem::create_directories(options.game.data);
-        if (!writeFileAtomically(options.game.data / "settings.json", asBytes(settings))) return EXIT_FAILURE;
+        // On a full disk the game plays without the catalogue.
+        if (!writeFileAtomically(options.game.data / "settings.json", asBytes(settings))) {
+            fmt::print(stderr, "settings.json could not be written: no more-games screen\n");
+        }
         const auto driver = Driver::launch(options);
         if (!driver) return EXIT_FAILURE;
         Soak soak(*driver, static_cast<std::uint32_t>(seed++), options.now, logFile.empty() ? nullptr : &log);
