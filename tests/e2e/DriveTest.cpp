@@ -28,6 +28,17 @@ TEST(Drive, EqualOptionsAndCommandsGiveEqualOutput) {
     EXPECT_TRUE(session("1700000000") == std::pair(state, picture));
 }
 
+TEST(Drive, AnIdleBoardTakesFewDrawCalls) {
+    constexpr int kMostDrawCalls = 30;
+    const TempFolder folder;
+    DriveProcess game;
+    // Stage 11 has no tutorial over its board, and shows every item button.
+    game.send("until menu\nplay 0 11\nuntil idle\nshot " + (folder.path() / "shot.png").string());
+    EXPECT_EQ(game.state()["scene"], "play");
+    EXPECT_LE(game.state()["drawCalls"].asInt(), kMostDrawCalls);
+    EXPECT_EQ(game.finish(), 0);
+}
+
 TEST(Drive, LanguageAndCountryChooseTheFirstScene) {
     EXPECT_EQ(DriveProcess().state()["scene"], "splash");
     EXPECT_EQ(DriveProcess({"--country", "DE"}).state()["scene"], "consent");
