@@ -45,6 +45,33 @@ TEST(Drive, LanguageAndCountryChooseTheFirstScene) {
     EXPECT_EQ(DriveProcess({"--lang", "ko", "--country", "DE"}).state()["scene"], "agree");
 }
 
+TEST(Drive, APlayIsDescribedCellByCell) {
+    DriveProcess game;
+    game.send("until menu\nplay 0 1\nuntil idle");
+    const Json::Value start = game.state();
+    EXPECT_EQ(std::tuple(start["scene"], start["mode"], start["stage"], start["movesUsed"], start["score"]),
+              std::tuple("play", 0, 1, 0, 0));
+    for (const char* member : {"playState", "turnState", "opponentScore", "won"}) EXPECT_TRUE(start.isMember(member));
+    ASSERT_EQ(start["blocks"].size(), 81u);
+    ASSERT_EQ(start["tiles"].size(), 81u);
+    int jewels = 0;
+    for (const Json::Value& block : start["blocks"]) {
+        if (block.isNull()) continue;
+        ASSERT_EQ(block.size(), 2u);
+        EXPECT_TRUE(block[0].asInt() >= 0 && block[0].asInt() < 7);
+        ++jewels;
+    }
+    EXPECT_GT(jewels, 40);
+
+    game.send("auto\nuntil result");
+    const Json::Value end = game.state();
+    EXPECT_EQ(std::tuple(end["won"], end["progress"]), std::tuple(true, 1));
+    EXPECT_GT(end["movesUsed"].asInt(), 0);
+    EXPECT_GT(end["score"].asInt(), 0);
+    EXPECT_GT(end["playState"].asInt(), start["playState"].asInt());
+    EXPECT_EQ(game.finish(), 0);
+}
+
 TEST(Drive, ABadCommandOrATimeOutEndsItWithAMessage) {
     for (const char* command : {"jump", "tap 1", "tap 1 x", "wait nan", "wait -1", "until dawn", "play 0 1",
                                 "shot /nowhere/shot.png", "until menu"}) {

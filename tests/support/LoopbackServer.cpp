@@ -5,6 +5,8 @@
 namespace orb {
 
 struct LoopbackServer::State {
+    static constexpr const char* kBinary = "application/octet-stream";
+
     void answer(const httplib::Request& incoming, httplib::Response& response) {
         const Request request{incoming.method, incoming.path, incoming.body};
         std::unique_lock lock(mutex);
@@ -14,7 +16,15 @@ struct LoopbackServer::State {
 
         const Reply reply = handler ? handler(request) : Reply{.status = 404};
         response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
+        if (reply.announced > reply.body.size()) {
+            response.set_content_provider(
+                reply.announced, kBinary,
+                [body = reply.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    return offset == 0 && sink.write(body.data(), body.size());
+                });
+        } else {
+            response.set_content(reply.body, kBinary);
+        }
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     }
 

@@ -20,6 +20,8 @@ public:
         int status = 200;
         /// For a redirect.
         std::string location;
+        /// A reply cut short: it announces this many bytes, sends the body alone and drops the connection.
+        std::size_t announced = 0;
     };
 
     LoopbackServer();
