@@ -89,6 +89,13 @@ TEST_F(PlayJourney, StageOneIsWonAndItsRecordOutlivesARelaunch) {
     ASSERT_TRUE(shows("gameui/tutorial0.webp"));
     tapOn(kStart);
     run("until idle");
+    const Json::Value board = game().state();
+    EXPECT_EQ(board["stage"], 1);
+    EXPECT_EQ(board["playState"], static_cast<int>(PlayState::Playing));
+    ASSERT_EQ(board["blocks"].size(), 81u);
+    ASSERT_EQ(board["tiles"].size(), 81u);
+    EXPECT_TRUE(board["blocks"][0].isNull()) << "the corner of the first board is empty";
+    EXPECT_EQ(board["blocks"][4 * 9 + 4].size(), 2u);
     for (int move = 0; move < 25 && !play().getSolver().isEnded(); ++move) playMove();
     ASSERT_TRUE(game().untilResult());
     const Json::Value result = game().state();
