@@ -22,7 +22,10 @@ public:
         std::string location;
     };
 
-    LoopbackServer();
+    enum class Security { Plain, SelfSigned };
+
+    /// A self-signed server speaks HTTPS with a certificate that nobody trusts.
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
 
     /// The handler runs on a thread of the server.
