@@ -9,6 +9,7 @@
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
@@ -198,6 +199,29 @@ TEST_F(RenderTest, SystemTextIsShapedWrappedAndDrawnInEveryScript) {
     const auto width = [](const char* text) { return Label::create(text, 40)->getContentSize().width; };
     EXPECT_LT(width("क्ष"), width("क") + width("ष")) << "a conjunct is one glyph";
     EXPECT_TRUE(Label::create("\U0010FFFD", 20)->hasMissingGlyphs());
+}
+
+TEST_F(RenderTest, TextStaysSharpOnADenseScreen) {
+    needGl();
+    constexpr Size kPoints{120, 60};
+    const RefPtr<Label> label = Label::create("Orbvale", 30);
+    label->setPosition({60, 30});
+    // The edge of a glyph is a pixel wide at any density, so twice the pixels a point gives about twice the edge.
+    const auto blurredPixels = [&](int density) {
+        RenderTexture canvas(kPoints.width * density, kPoints.height * density);
+        canvas.draw([&](Renderer&) {
+            Renderer dense({.pixels = {Vec2{}, kPoints * density}, .size = kPoints, .upsideDown = true});
+            label->visit(dense, {});
+        });
+        const Image picture = canvas.read();
+        int count = 0;
+        for (std::size_t i = 3; i < picture.pixels.size(); i += 4)
+            count += picture.pixels[i] > 0 && picture.pixels[i] < 255;
+        return count;
+    };
+    const int plain = blurredPixels(1);
+    ASSERT_GT(plain, 50);
+    EXPECT_LT(blurredPixels(2), 3 * plain);
 }
 
 TEST_F(RenderTest, TextShrinksToItsHeightOrIsCutToOneLine) {
