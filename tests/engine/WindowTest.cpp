@@ -2,48 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-
 #include "engine/input/Listeners.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace orb {
 namespace {
-
-/// A shell command that runs beside the test, which waits for it in the end.
-class Command {
-public:
-    explicit Command(const std::string& line) : m_output(popen(line.c_str(), "r")) {}
-    Command(const Command&) = delete;
-    Command& operator=(const Command&) = delete;
-    ~Command() { pclose(m_output); }
-
-    int readNumber() {
-        int number = -1;
-        return std::fscanf(m_output, "%d", &number) == 1 ? number : -1;
-    }
-
-private:
-    std::FILE* m_output;
-};
-
-/// A real X server of 1000 x 688 pixels, which leaves 360 x 640 to the window.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::string& options = {})
-        : m_server("echo $$; exec Xvfb -displayfd 1 -screen 0 1000x688x24 -nolisten tcp -noreset " + options +
-                   " 2>/dev/null") {
-        setenv("DISPLAY", (':' + std::to_string(m_server.readNumber())).c_str(), 1);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() { kill(m_pid, SIGTERM); }
-
-private:
-    Command m_server;
-    pid_t m_pid = m_server.readNumber();
-};
 
 struct PlainApplication : Application {
     bool applicationDidFinishLaunching() override { return true; }
@@ -59,11 +24,7 @@ struct PlainApplication : Application {
 
 class WindowTest : public EngineTest {
 protected:
-    WindowTest() {
-        for (const char* variable : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DISPLAY"}) {
-            unsetenv(variable);
-        }
-    }
+    WindowTest() { VirtualDisplay::forgetDisplays(); }
 
     /// Runs the window while xdotool acts on it and then presses Escape.
     void play(Window& window, const std::string& actions) {
