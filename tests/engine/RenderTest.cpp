@@ -4,6 +4,7 @@
 
 #include "engine/base/Report.h"
 #include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Skeleton.h"
@@ -118,6 +119,28 @@ TEST_F(RenderTest, OneSheetIsOneDrawCallAndWhatCannotBeSeenCostsNone) {
     }
     capture();
     EXPECT_EQ(director().getDrawCalls(), 1);
+}
+
+TEST_F(RenderTest, DrawNodesFillConvexShapesWithTheirBorders) {
+    DrawNode* shapes = m_root->add(DrawNode::create(), {100, 100});
+    const std::array<Vec2, 5> house{Vec2(0, 0), {40, 0}, {40, 30}, {20, 50}, {0, 30}};
+    shapes->drawPolygon(house, kBlue, 4, kRed);
+    shapes->drawLine({60, 0}, {60, 40}, 2, kGreen);
+    shapes->drawPoint({80, 10}, 4, kRed);
+    expectPixels({{{120, 140}, kBlue},
+                  {{120, 148}, kRed},
+                  {{120, 153}, kEmpty},
+                  {{101, 120}, kRed},
+                  {{105, 120}, kBlue},
+                  {{160, 120}, kGreen},
+                  {{162, 120}, kEmpty},
+                  {{180, 110}, kRed},
+                  {{183, 110}, kEmpty}});
+    shapes->setOpacity(0);
+    expectPixels({{{120, 140}, kEmpty}});
+    shapes->setOpacity(255);
+    shapes->clear();
+    expectPixels({{{120, 140}, kEmpty}});
 }
 
 TEST_F(RenderTest, NineSlicesStretchOnlyTheMiddle) {
