@@ -75,7 +75,8 @@ TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInOneLine) {
     EXPECT_FALSE(Window::open("Test window"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "orbvale: there is no display to open the window on\n");
 
-    const VirtualDisplay withoutGl("-extension GLX");
+    const VirtualDisplay display;
+    setenv("LIBGL_DRIVERS_PATH", "/no/drivers", true);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Window::open("Test window"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),

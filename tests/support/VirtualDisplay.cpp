@@ -22,9 +22,8 @@ void VirtualDisplay::forgetDisplays() {
     }
 }
 
-VirtualDisplay::VirtualDisplay(const std::string& options)
-    : m_server("echo $$; exec Xvfb -displayfd 1 -screen 0 1000x688x24 -nolisten tcp -noreset " + options +
-               " 2>/dev/null"),
+VirtualDisplay::VirtualDisplay()
+    : m_server("echo $$; exec Xvfb -displayfd 1 -screen 0 1000x688x24 -nolisten tcp -noreset 2>/dev/null"),
       m_pid(m_server.readNumber()) {
     forgetDisplays();
     setenv("DISPLAY", (':' + std::to_string(m_server.readNumber())).c_str(), 1);

@@ -29,8 +29,7 @@ public:
     /// Leaves the test without a display.
     static void forgetDisplays();
 
-    /// `options` go to the server.
-    explicit VirtualDisplay(const std::string& options = {});
+    VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();

@@ -111,6 +111,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Application
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     chooseDisplayDrivers();
+    // EGL, as off screen: it needs no GLX, and a missing driver makes it fail instead of ending the process with an X
+    // error. Mesa's own warnings about that driver would come before our one line.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", false);
     auto state = std::make_unique<State>();
     if (!state->video) {
         report("there is no display to open the window on");
