@@ -14,6 +14,7 @@
 #include "drive/Driver.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "menu/MenuScene.h"
 #include "play/PlayScene.h"
 
 namespace orb {
@@ -145,6 +146,25 @@ void scrollMap(benchmark::State& state, int stage) {
     input().cancelTouches();
 }
 
+/// A tap on a tile until the frame that shows its popup is drawn, far along the map, on stages of every kind of
+/// mission.
+void startPopup(benchmark::State& state) {
+    constexpr int kFarStage = 4990;
+    constexpr int kStages = 10;
+    const Game game(kFarStage - 1);
+    MenuScene* menu = Driver::screen<MenuScene>();
+    std::vector<double> seconds;
+    for (int tap = 0; state.KeepRunning(); ++tap) {
+        const auto start = Clock::now();
+        menu->showStartPop(tap % 2 == 0 ? kFarStage + tap / 2 % kStages : tap / 2 % kStages);
+        game.finishFrame();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        menu->hideStartPop();
+        game.finishFrame();
+    }
+    state.counters[Ratios::kPercentile] = percentile(seconds, 0.99);
+}
+
 template <class... Args>
 void add(const char* name, int iterations, Args... benchmarkAndArguments) {
     benchmark::RegisterBenchmark(name, benchmarkAndArguments...)
@@ -172,10 +192,13 @@ int main(int argc, char** argv) {
     add("save", 100, save);
     add("map_first", 300, scrollMap, 1);
     add("map_far", 300, scrollMap, 4990);
+    add("start_popup", 200, startPopup);
 
     Ratios ratios;
     benchmark::RunSpecifiedBenchmarks(&ratios);
-    fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f}\n", ratios.of("frame", "bare"),
+    fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f} popup={:.2f}\n", ratios.of("frame", "bare"),
                ratios.of("logic", "bare"), ratios.of("ai", "bare"), ratios.of("save", "bare"),
-               ratios.of("map_far", "map_first"));
+               ratios.of("map_far", "map_first"), ratios.of("start_popup", "bare"));
+    // A tap must show its popup in the next frame, whatever the yardstick makes of the machine.
+    fmt::print("start_popup_ms={:.1f} (a frame is {:.1f})\n", ratios.median("start_popup") * 1000, kFrameTime * 1000);
 }
