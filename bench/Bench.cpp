@@ -128,19 +128,23 @@ void save(benchmark::State& state) {
     while (state.KeepRunning()) app().saveSaveData();
 }
 
-/// A finger swings the map down by several rows and back, so tiles are made and removed all the time.
+/// A finger swings the map by several rows and back, into the map from whichever end it starts at, so tiles are made
+/// and removed all the time.
 void scrollMap(benchmark::State& state, int stage) {
-    constexpr Vec2 kStart{150, 950};
     constexpr float kSwing = 700;
     const Game game(stage - 1);
+    // At the first stages the map lies at its bottom end and the finger pulls it down; at the last, the other way.
+    const bool atTop = stage > kMaxStageCount / 2;
+    const Vec2 start{150, atTop ? 250.0f : 950.0f};
+    const float direction = atTop ? 1 : -1;
     while (Driver::screen<VtLayer>()->isUpLayerExistAndModal()) {
         game->back();
         game->wait(1);
     }
     game.finishFrame();
-    input().touchBegan(kStart);
+    input().touchBegan(start);
     for (float time = 0; state.KeepRunning(); time += kFrameTime) {
-        input().touchMoved(kStart - Vec2(0, kSwing * std::abs(std::sin(3 * time))));
+        input().touchMoved(start + Vec2(0, direction * kSwing * std::abs(std::sin(3 * time))));
         game.finishFrame();
     }
     input().cancelTouches();
