@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "board/format/StageFile.h"
+#include "stages/Flow.h"
 #include "stages/Mistake.h"
 #include "stages/Plays.h"
 
@@ -44,24 +45,8 @@ constexpr std::array<Feature, 16> kFeatures{{
     {"mini box", 65, hasKind<BlockKind::Mini>},
     {"ice", 72, hasKind<BlockKind::Ice>},
     {"three maps", 80, [](const StageRecord& s) { return s.maps.size() >= 3; }},
-    {"colour door", 25, hasKind<BlockKind::OutputDoor>},
+    {"door", 25, [](const StageRecord& s) { return anyCell(s, isDoor); }},
 }};
-
-struct Spot {
-    int key() const { return map * kBoardCells + pos.index(); }
-
-    int map;
-    GridPos pos;
-};
-
-/// The cell that a block on the cell moves on to, if any.
-std::optional<Spot> nextSpot(const StageRecord& stage, Spot spot) {
-    const CellData* cell = stage.maps[spot.map].getCellData(spot.pos);
-    if (cell->isExit()) return Spot{cell->warpOutMapIndex, cell->exitTarget()};
-    const GridPos pos = getNextBlockPos(spot.pos, cell->flowDir);
-    if (!pos.onBoard() || !stage.maps[spot.map].getCellData(pos)) return std::nullopt;
-    return Spot{spot.map, pos};
-}
 
 class StageChecker {
 public:
@@ -122,9 +107,8 @@ private:
     void checkMirrors() {
         forEachCell([&](Spot spot, const CellData& cell) {
             if (!cell.isContainMainKind(BlockKind::Mirror)) return;
-            const bool reaches = follow(spot, [&](Spot on) {
-                return m_stage.maps[on.map].getCellData(on.pos)->isContainMainKind(BlockKind::OutputDoor);
-            });
+            const bool reaches =
+                follow(spot, [&](Spot on) { return isDoor(*m_stage.maps[on.map].getCellData(on.pos)); });
             if (!reaches) problemAt(spot, "the mirror's flow reaches no door");
         });
     }
