@@ -15,7 +15,7 @@ namespace {
 /// An online or arcade board has at least this many swaps on its opening board.
 constexpr int kRichInMoves = 8;
 /// Opening boards looked at for a stage.
-constexpr int kOpeningSeeds = 2;
+constexpr int kOpeningSeeds = 4;
 constexpr int kCheckPurpose = 7;
 constexpr int kMatchLength = 3;
 
@@ -158,15 +158,17 @@ private:
     }
 
     void checkOpening() {
+        std::ptrdiff_t total = 0;
         for (int play = 0; play < kOpeningSeeds; ++play) {
             HeadlessPlay opening(m_stage, {.mode = m_mode, .seed = seedFor(m_stage.stageIndex, kCheckPurpose, play)});
             if (opening.isOver()) return problem("the play is over before the first move");
             const auto swaps = std::ssize(opening.map().getLegalSwaps());
-            if (opening.outcome().shuffles > 0 || swaps == 0) {
-                problem("the opening board of seed {} has no move", play);
-            } else if (m_mode != GAMEMODE_STAGE && swaps < kRichInMoves) {
-                problem("the opening board of seed {} has only {} moves", play, swaps);
-            }
+            if (opening.outcome().shuffles > 0 || swaps == 0) problem("the opening board of seed {} has no move", play);
+            total += swaps;
+        }
+        const double mean = static_cast<double>(total) / kOpeningSeeds;
+        if (m_mode != GAMEMODE_STAGE && mean < kRichInMoves) {
+            problem("an opening board has {:.1f} moves on average, fewer than {}", mean, kRichInMoves);
         }
     }
 

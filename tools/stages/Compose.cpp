@@ -55,7 +55,9 @@ struct Level {
     int colors;
     double scale;
 };
-constexpr std::array<Level, kTopLevel + 1> kLevels{{{4, 1.0},
+constexpr std::array<Level, kTopLevel + 1> kLevels{{{4, 0.5},
+                                                    {4, 0.7},
+                                                    {4, 1.0},
                                                     {4, 1.4},
                                                     {4, 1.9},
                                                     {5, 1.0},
@@ -77,6 +79,19 @@ constexpr int kScoreRounding = 1000;
 constexpr double kLeastCover = 0.6;
 constexpr int kMostWarps = 6;
 constexpr std::string_view kWarpLetters = "abcdef";
+
+/// Where a stage of jewels or score alone starts with special jewels: each pattern mirrors itself.
+constexpr std::array<std::array<GridPos, 4>, 8> kSpecialPatterns{{
+    {{{2, 4}, {6, 4}, kNoCell, kNoCell}},
+    {{{4, 2}, {4, 6}, kNoCell, kNoCell}},
+    {{{1, 1}, {7, 1}, {1, 7}, {7, 7}}},
+    {{{3, 3}, {5, 3}, {3, 5}, {5, 5}}},
+    {{{4, 4}, kNoCell, kNoCell, kNoCell}},
+    {{{2, 2}, {6, 2}, kNoCell, kNoCell}},
+    {{{2, 6}, {6, 6}, kNoCell, kNoCell}},
+    {{{0, 4}, {8, 4}, {4, 4}, kNoCell}},
+}};
+constexpr std::string_view kSpecialSigns = "-|+@";
 
 /// Small and the same everywhere.
 class Random {
@@ -128,7 +143,11 @@ std::vector<std::pair<GridPos, GridPos>> warpsOver(const Panel& cells) {
             if (cells[{x, y}] != kJewel || cells[{x, y - 1}] != kHole) continue;
             int below = y - 1;
             while (below >= 0 && cells[{x, below}] == kHole) --below;
-            if (below >= 0 && cells[{x, below}] == kJewel) warps.emplace_back(GridPos{x, y}, GridPos{x, below});
+            const bool taken = std::ranges::any_of(warps, [&](const auto& warp) {
+                return warp.second == GridPos{x, y};
+            });
+            if (below >= 0 && cells[{x, below}] == kJewel && !taken)
+                warps.emplace_back(GridPos{x, y}, GridPos{x, below});
         }
     }
     if (warps.size() > kMostWarps) warps.resize(kMostWarps);
@@ -146,9 +165,15 @@ std::pair<int, int> coverOf(const Motif& motif, const Panel& cells) {
     return {landed, pieces};
 }
 
-bool fits(const Motif& motif, const Panel& cells) {
+/// Whether most of the motif lands on cells, and with it a piece of what the goal counts.
+bool fits(const Motif& motif, const Panel& cells, Idea idea) {
     const auto [landed, pieces] = coverOf(motif, cells);
-    return landed >= 1 && landed >= kLeastCover * pieces;
+    const char counted = idea == Idea::Boxes ? 'b' : infoOf(idea).letters.empty() ? 0 : infoOf(idea).letters.front();
+    const bool counts = counted == 0 || std::ranges::any_of(kRowsUpward, [&](GridPos pos) {
+                            return cells[pos] == kJewel && motif.pieces[pos] != kHole &&
+                                   motif.pieces[pos].find(counted) != std::string::npos;
+                        });
+    return counts && landed >= 1 && landed >= kLeastCover * pieces;
 }
 
 /// A piece word with its layers raised.
@@ -220,6 +245,11 @@ MapDraft composeMap(const Plan& plan, const Shapes& shapes, int mapIndex, int ra
                 map.pieces[pos] = raisedLayers(motif.pieces[pos], raise);
         }
     }
+    if (plan.specials >= 0 && mapIndex == 0) {
+        for (const GridPos pos : kSpecialPatterns[plan.specials]) {
+            if (pos.onBoard() && cells[pos] == kJewel) map.pieces[pos] = std::string(1, plan.special);
+        }
+    }
     const FlowDir flow = turnedDown(plan.quarters);
     const bool arrows = plan.quarters != 0 || plan.twist == Twist::Warp;
     if (arrows) {
@@ -247,9 +277,11 @@ int mapCount(Twist twist) {
     return twist == Twist::ThreeMaps ? 3 : twist == Twist::TwoMaps ? 2 : 1;
 }
 
-class Planner {
+}  // namespace
+
+class Planner::Impl {
 public:
-    Planner(const Shapes& shapes, std::uint32_t seed) : m_shapes(shapes), m_random(seed) {
+    Impl(const Shapes& shapes, std::uint32_t seed) : m_shapes(shapes), m_random(seed) {
         for (int i = 0; i < std::ssize(shapes.outlines); ++i) m_outlineOrder.push_back(i);
         for (int i = std::ssize(m_outlineOrder) - 1; i > 0; --i)
             std::swap(m_outlineOrder[i], m_outlineOrder[m_random.below(i + 1)]);
@@ -260,11 +292,11 @@ public:
         m_nextMotif.resize(kIdeas.size());
     }
 
-    Plan plan(int number, const Plan* before) {
+    Plan plan(int number, const Plan* before, const Plan* after) {
         Plan plan{.number = number};
         chooseIdea(plan, before);
         if (plan.twist == Twist::Turned) plan.quarters = 1 + m_random.below(3);
-        chooseShapes(plan, before);
+        chooseShapes(plan, before, after);
         for (int i = 0; i < kJewelColorCount; ++i) plan.palette[i] = i;
         for (int i = kJewelColorCount - 1; i > 0; --i) std::swap(plan.palette[i], plan.palette[m_random.below(i + 1)]);
         const int specials = m_random.below(3);
@@ -295,8 +327,24 @@ private:
         plan.idea = ideas[m_random.below(std::ssize(ideas))];
         int roll = m_random.below(100);
         for (const TwistInfo& twist : kTwists) {
-            if (roll < twist.share && twist.firstStage < number) return void(plan.twist = twist.twist);
+            // Doors and the ends of warps cannot share a cell.
+            const bool doors = plan.idea == Idea::Mirror && twist.twist == Twist::Warp;
+            if (roll < twist.share && twist.firstStage < number && !doors) return void(plan.twist = twist.twist);
             roll -= twist.share;
+        }
+    }
+
+    void chooseSpecials(Plan& plan) {
+        const Panel cells = cellsFor(m_shapes.outlines[plan.outlines[0]], plan.number, plan.twist);
+        const int first = m_random.below(std::ssize(kSpecialPatterns));
+        for (int tried = 0; tried < std::ssize(kSpecialPatterns); ++tried) {
+            const int pattern = (first + tried) % std::ssize(kSpecialPatterns);
+            const auto& spots = kSpecialPatterns[pattern];
+            if (std::ranges::none_of(spots, [&](GridPos pos) { return pos.onBoard() && cells[pos] == kJewel; }))
+                continue;
+            plan.specials = pattern;
+            plan.special = kSpecialSigns[m_random.below(std::ssize(kSpecialSigns))];
+            return;
         }
     }
 
@@ -305,7 +353,8 @@ private:
                            outline, motif);
     }
 
-    bool suits(const Plan& plan, const Plan* before, int outline, int motif, bool fresh) const {
+    bool suits(const Plan& plan, const Plan* before, const Plan* after, int outline, int motif, bool fresh) const {
+        if (plan.outlines.empty() && after && !after->outlines.empty() && after->outlines[0] == outline) return false;
         if (fresh && plan.outlines.empty() && m_used.contains(keyOf(plan, outline, motif))) return false;
         const Panel cells = cellsFor(m_shapes.outlines[outline], plan.number, plan.twist);
         if (plan.twist == Twist::Warp && warpsOver(cells).empty()) return false;
@@ -314,10 +363,10 @@ private:
         if (plan.outlines.empty() && before && !before->outlines.empty() && before->outlines[0] == outline)
             return false;
         if (std::ranges::find(plan.outlines, outline) != plan.outlines.end()) return false;
-        return motif < 0 || fits(m_shapes.motifs[motif], cells);
+        return motif < 0 || fits(m_shapes.motifs[motif], cells, plan.idea);
     }
 
-    void chooseShapes(Plan& plan, const Plan* before) {
+    void chooseShapes(Plan& plan, const Plan* before, const Plan* after) {
         const auto& motifs = m_motifsOf[static_cast<int>(plan.idea)];
         int& nextMotif = m_nextMotif[static_cast<int>(plan.idea)];
         const int outlines = std::ssize(m_outlineOrder);
@@ -328,7 +377,7 @@ private:
                 const int outline = m_outlineOrder[(m_nextOutline + tried) % outlines];
                 const int motif =
                     motifs.empty() ? -1 : motifs[(nextMotif + tried % tries / outlines) % std::ssize(motifs)];
-                if (!suits(plan, before, outline, map == 0 ? motif : plan.motif, tried < tries)) continue;
+                if (!suits(plan, before, after, outline, map == 0 ? motif : plan.motif, tried < tries)) continue;
                 found = outline;
                 if (map == 0) plan.motif = motif;
             }
@@ -339,7 +388,7 @@ private:
         m_used.insert(keyOf(plan, plan.outlines[0], plan.motif));
         if (!motifs.empty())
             nextMotif = (std::ranges::find(motifs, plan.motif) - motifs.begin() + 1) % std::ssize(motifs);
-        if (isPlain(plan.idea) && m_random.below(3) == 0) plan.motif = -1;
+        if (isPlain(plan.idea)) chooseSpecials(plan);
     }
 
     const Shapes& m_shapes;
@@ -351,26 +400,9 @@ private:
     std::set<std::string> m_used;
 };
 
-}  // namespace
+namespace {
 
-Shapes loadShapes(const std::filesystem::path& folder) {
-    return {
-        .outlines = within(std::string(kOutlineFile), [&] { return readOutlines(readFile(folder / kOutlineFile)); }),
-        .motifs = within(std::string(kMotifFile), [&] { return readMotifs(readFile(folder / kMotifFile)); })};
-}
-
-std::vector<Plan> planStages(const Shapes& shapes, const std::vector<Draft>& drawn, int count, std::uint32_t seed) {
-    Planner planner(shapes, seed);
-    std::vector<Plan> plans;
-    for (int number = 1; number <= count; ++number) {
-        if (std::ranges::find(drawn, number, &Draft::number) != drawn.end()) continue;
-        const Plan* before = !plans.empty() && plans.back().number == number - 1 ? &plans.back() : nullptr;
-        plans.push_back(planner.plan(number, before));
-    }
-    return plans;
-}
-
-Draft composeDraft(const Plan& plan, const Shapes& shapes, int level) {
+Draft composeLevel(const Plan& plan, const Shapes& shapes, int level) {
     const Level& chosen = kLevels[std::clamp(level, 0, kTopLevel)];
     const int raise =
         static_cast<int>(std::ranges::count_if(kLayerSteps, [&](double step) { return chosen.scale >= step; }));
@@ -385,6 +417,35 @@ Draft composeDraft(const Plan& plan, const Shapes& shapes, int level) {
     draft.goals.push_back(goalOf(plan, draft, chosen.scale));
     if (plan.idea == Idea::Mirror) addDoors(draft);
     return draft;
+}
+
+}  // namespace
+
+Shapes loadShapes(const std::filesystem::path& folder) {
+    return {
+        .outlines = within(std::string(kOutlineFile), [&] { return readOutlines(readFile(folder / kOutlineFile)); }),
+        .motifs = within(std::string(kMotifFile), [&] { return readMotifs(readFile(folder / kMotifFile)); })};
+}
+
+Planner::Planner(const Shapes& shapes, std::uint32_t seed) : m_impl(std::make_unique<Impl>(shapes, seed)) {}
+Planner::~Planner() = default;
+
+Plan Planner::plan(int number, const Plan* before, const Plan* after) {
+    return m_impl->plan(number, before, after);
+}
+
+std::vector<Plan> planStages(Planner& planner, const std::vector<Draft>& drawn, int count) {
+    std::vector<Plan> plans;
+    for (int number = 1; number <= count; ++number) {
+        if (std::ranges::find(drawn, number, &Draft::number) != drawn.end()) continue;
+        const Plan* before = !plans.empty() && plans.back().number == number - 1 ? &plans.back() : nullptr;
+        plans.push_back(planner.plan(number, before, nullptr));
+    }
+    return plans;
+}
+
+Draft composeDraft(const Plan& plan, const Shapes& shapes, int level) {
+    return within(fmt::format("stage {}", plan.number), [&] { return composeLevel(plan, shapes, level); });
 }
 
 std::vector<Draft> composeOpenBoards(const Shapes& shapes, int count) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "stages/Shapes.h"
@@ -37,13 +38,31 @@ struct Plan {
     std::array<int, kJewelColorCount> palette{};
     /// Of a jewel goal.
     std::array<JewelKind, 2> jewelKinds{};
+    /// A stage of jewels or score alone starts with special jewels in a pattern, or -1; and the sign of the special.
+    int specials = -1;
+    char special = '+';
 };
 
 /// The highest difficulty that composeDraft knows.
-inline constexpr int kTopLevel = 11;
+inline constexpr int kTopLevel = 13;
 
-/// A plan for every stage number up to `count` that no drawn stage takes. The same seed gives the same plans.
-std::vector<Plan> planStages(const Shapes& shapes, const std::vector<Draft>& drawn, int count, std::uint32_t seed);
+/// Chooses what each stage shows and what it is made of, so that each outline and motif has its turn. The same seed
+/// gives the same plans.
+class Planner {
+public:
+    Planner(const Shapes& shapes, std::uint32_t seed);
+    ~Planner();
+
+    /// A plan that differs in outline from the stages beside it.
+    Plan plan(int number, const Plan* before, const Plan* after);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+/// A plan for every stage number up to `count` that no drawn stage takes.
+std::vector<Plan> planStages(Planner& planner, const std::vector<Draft>& drawn, int count);
 /// The stage of a plan at a level of difficulty from 0 to kTopLevel.
 Draft composeDraft(const Plan& plan, const Shapes& shapes, int level);
 

@@ -59,7 +59,7 @@ std::string summaryOf(const std::vector<Measure>& measures, const StageSet& set)
         wins += m.wins;
         threeStars += m.threeStars;
         inRange += m.moves >= kFewestMoves && m.moves <= kMostMoves;
-        if (m.number > kFirstTen && m.number % kSawtooth == 1 && i > 0) {
+        if (m.number > kFirstTen && m.number % kSawtooth == 0 && i > 0) {
             ++blocks;
             easyAfterHard += m.wins > measures[i - 1].wins;
         }
@@ -73,7 +73,8 @@ std::string summaryOf(const std::vector<Measure>& measures, const StageSet& set)
         starShare >= 0.18 && starShare <= 0.32);
     const double movesShare = share(inRange, std::ssize(measures));
     row("most stages allow 15 to 40 moves", fmt::format("{:.1f} %", 100 * movesShare), movesShare > 0.5);
-    row("an easy stage after each hard one: the first of each ten is won more often than the tenth before it",
+    row("an easy stage after each hard one: each stage of a round number from 20 on is won more often than the one "
+        "before it",
         fmt::format("{} of {}", easyAfterHard, blocks), easyAfterHard * 10 >= blocks * 9);
 
     std::map<MissionKind, int> missions;

@@ -25,6 +25,8 @@ constexpr std::array<Rgb, kJewelColorCount> kJewelColors{
 constexpr Rgb kAnyJewel{0.55, 0.57, 0.68};
 constexpr Rgb kGround{0.08, 0.07, 0.17};
 constexpr Rgb kCellGround{0.2, 0.19, 0.36};
+/// The picture of a pipe that runs from side to side.
+constexpr PIPEKIND_TAG kPipeAcross = 2;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -90,6 +92,12 @@ void drawCell(Painter& painter, const StageRecord& stage, const CellData& cell, 
         painter.color(color < kJewelColorCount ? kJewelColors[color] : kAnyJewel);
         cairo_arc(cairo, x + middle, y + middle, side * 0.22, 0, 2 * M_PI);
         cairo_fill(cairo);
+        if (specialOfJewelCode(cell.getBlockKIndSub(BlockKind::Jewel)) != SpecialKind::None) {
+            painter.color({1, 1, 1});
+            cairo_set_line_width(cairo, 1.5);
+            cairo_arc(cairo, x + middle, y + middle, side * 0.36, 0, 2 * M_PI);
+            cairo_stroke(cairo);
+        }
     }
     if (cell.isContainMainKind(BlockKind::Mirror)) {
         painter.color({0.9, 0.92, 1});
@@ -133,9 +141,11 @@ void drawStage(Painter& painter, const StageRecord& stage, double left, double t
         const MapRecord& map = stage.maps[m];
         const double mapTop = top + m * side * kBoardSide;
         for (const PipeData& pipe : map.pipes) {
-            painter.fill(
-                {left + pipe.x * side + side * 0.35, mapTop + (kBoardSide - 1 - pipe.y) * side, side * 0.3, side},
-                {0.6, 0.6, 0.65});
+            const double x = left + pipe.x * side, y = mapTop + (kBoardSide - 1 - pipe.y) * side;
+            const bool across = pipe.isContainKind(kPipeAcross);
+            painter.fill(across ? std::array{x, y + side * 0.35, side, side * 0.3}
+                                : std::array{x + side * 0.35, y, side * 0.3, side},
+                         {0.6, 0.6, 0.65});
         }
         for (const CellData& cell : map.cells) {
             drawCell(painter, stage, cell, left + cell.x * side, mapTop + (kBoardSide - 1 - cell.y) * side, side);

@@ -111,6 +111,24 @@ void picture(const Options& options, const std::filesystem::path& folder) {
     }
 }
 
+/// Plays one stage on a few seeds, and prints how each play went.
+void playOne(const Options& options, int number, int plays) {
+    const Catalog catalog = loadCatalog(options.root);
+    if (number < 1 || number > std::ssize(catalog.stages.records)) throw Mistake("there is no stage {}", number);
+    const StageRecord& stage = catalog.stages.records[number - 1];
+    std::vector<PlayJob> jobs;
+    for (int play = 0; play < plays; ++play)
+        jobs.push_back({&stage, GAMEMODE_STAGE, static_cast<std::uint32_t>(play + 1)});
+    const auto outcomes = playAll(jobs, options.threads, "play");
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const PlayOutcome& outcome = outcomes[i];
+        fmt::print("seed {:3}: {} after {} of {} moves, score {}, stars from {} and {}, end reason {}{}\n",
+                   jobs[i].seed, outcome.won ? "won" : "lost", outcome.movesUsed, stage.maxmove, outcome.score,
+                   stage.star2_score, stage.star3_score, static_cast<int>(outcome.endReason),
+                   outcome.stalled ? ", stalled" : "");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +148,10 @@ int main(int argc, char** argv) {
     std::filesystem::path pictures = "stage-pictures";
     auto* pictureCommand = app.add_subcommand("picture", "draws the boards of every stage, a hundred a page");
     pictureCommand->add_option("--out", pictures, "the folder of the pages");
+    int stageNumber = 0, plays = 10;
+    auto* playCommand = app.add_subcommand("play", "plays one stage-mode stage on a few seeds");
+    playCommand->add_option("stage", stageNumber, "its number")->required();
+    playCommand->add_option("--plays", plays, "how many");
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
     options.threads = threadCount(options.threads);
@@ -137,6 +159,7 @@ int main(int argc, char** argv) {
         if (*composeCommand) compose(options);
         if (*makeCommand || *composeCommand) return make(options) ? 0 : 1;
         if (*measureCommand) measure(options);
+        if (*playCommand) playOne(options, stageNumber, plays);
         if (*pictureCommand) picture(options, pictures);
         if (*checkCommand) {
             Catalog catalog = loadCatalog(options.root);
