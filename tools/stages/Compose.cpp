@@ -154,6 +154,25 @@ std::vector<std::pair<GridPos, GridPos>> warpsOver(const Panel& cells) {
     return warps;
 }
 
+/// Whether every cell can be reached from every other by steps to the side.
+bool isWhole(const Panel& cells) {
+    std::vector<GridPos> todo;
+    std::set<int> reached;
+    for (const GridPos pos : kRowsUpward) {
+        if (cells[pos] != kJewel) continue;
+        if (todo.empty() && reached.empty()) todo.push_back(pos), reached.insert(pos.index());
+    }
+    while (!todo.empty()) {
+        const GridPos pos = todo.back();
+        todo.pop_back();
+        for (const GridPos step : kSideOffsets) {
+            const GridPos next = pos + step;
+            if (next.onBoard() && cells[next] == kJewel && reached.insert(next.index()).second) todo.push_back(next);
+        }
+    }
+    return std::ssize(reached) == std::ranges::count(kRowsUpward, kJewel, [&](GridPos p) { return cells[p]; });
+}
+
 /// How many of the motif's pieces land on cells, and how many it has.
 std::pair<int, int> coverOf(const Motif& motif, const Panel& cells) {
     int pieces = 0, landed = 0;
@@ -449,16 +468,19 @@ Draft composeDraft(const Plan& plan, const Shapes& shapes, int level) {
 }
 
 std::vector<Draft> composeOpenBoards(const Shapes& shapes, int count) {
+    // The largest outlines first, and of them those that are whole and mirror themselves, for a fair match.
     std::vector<int> order;
     for (int i = 0; i < std::ssize(shapes.outlines); ++i) {
-        if (std::ranges::none_of(kRowsUpward, [&](GridPos p) { return shapes.outlines[i].cells[p] == kPipe; }))
+        if (std::ranges::none_of(kRowsUpward, [&](GridPos p) { return shapes.outlines[i].cells[p] == kPipe; })) {
             order.push_back(i);
+        }
     }
     const auto cells = [&](int i) {
-        return std::ranges::count(kRowsUpward, std::string(kJewel),
-                                  [&](GridPos p) { return shapes.outlines[i].cells[p]; });
+        return std::ranges::count(kRowsUpward, kJewel, [&](GridPos p) { return shapes.outlines[i].cells[p]; });
     };
+    const auto fair = [&](int i) { return isSymmetric(shapes.outlines[i].cells) && isWhole(shapes.outlines[i].cells); };
     std::ranges::stable_sort(order, std::greater{}, cells);
+    std::ranges::stable_partition(order, fair);
     std::vector<Draft> boards;
     for (int number = 1; number <= count; ++number) {
         const Outline& outline = shapes.outlines[order[(number - 1) % std::ssize(order)]];

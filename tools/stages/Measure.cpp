@@ -22,6 +22,20 @@ double share(int part, int whole) {
     return whole == 0 ? 0 : static_cast<double>(part) / whole;
 }
 
+/// Whether the cells of a map mirror themselves across its middle column or its middle row.
+bool isMirrored(const MapRecord& map) {
+    const auto across = [&](auto mirror) {
+        return std::ranges::all_of(
+            map.cells, [&](const CellData& cell) { return map.getCellData(mirror(cell.pos())) != nullptr; });
+    };
+    return across([](GridPos p) {
+               return GridPos{kBoardSide - 1 - p.x, p.y};
+           }) ||
+           across([](GridPos p) {
+               return GridPos{p.x, kBoardSide - 1 - p.y};
+           });
+}
+
 struct Range {
     int first, last;
     double least, most;
@@ -79,7 +93,7 @@ std::string summaryOf(const std::vector<Measure>& measures, const StageSet& set)
 
     std::map<MissionKind, int> missions;
     std::set<std::string> outlines;
-    int multiMap = 0;
+    int multiMap = 0, symmetric = 0;
     std::map<std::string_view, int> shown;
     std::set<FlowDir> flows;
     for (const StageRecord& stage : set.records) {
@@ -89,6 +103,7 @@ std::string summaryOf(const std::vector<Measure>& measures, const StageSet& set)
         outlines.insert(outlineKey(stage));
         for (const MapRecord& map : stage.maps) outlines.insert(outlineKey({.maps = {map}}));
         multiMap += stage.maps.size() > 1;
+        symmetric += std::ranges::all_of(stage.maps, isMirrored);
         for (const std::string_view feature : featuresOf(stage)) ++shown[feature];
         for (const MapRecord& map : stage.maps) {
             for (const CellData& cell : map.cells) flows.insert(cell.flowDir);
@@ -103,6 +118,10 @@ std::string summaryOf(const std::vector<Measure>& measures, const StageSet& set)
             fmt::format("{}{} {}", missionList.empty() ? "" : ", ", nameOf(static_cast<MissionKind>(kind)), count);
     }
     row("each of the nine goals in at least 30 stages", missionList, fewestMission >= 30);
+    row("mostly symmetric",
+        fmt::format("{:.1f} % of the stages have maps that mirror themselves",
+                    100 * share(symmetric, std::ssize(set.records))),
+        symmetric * 2 > std::ssize(set.records));
     row("at least 100 stages of two or three maps", fmt::format("{}", multiMap), multiMap >= 100);
     row("all four flow directions", fmt::format("{}", flows.size()), flows.size() == 4);
     row("at least 100 outlines", fmt::format("{} different maps", outlines.size()), outlines.size() >= 100);
