@@ -13,7 +13,6 @@ namespace orb::stages {
 namespace {
 
 constexpr std::string_view kComposedPrefix = "composed-";
-constexpr std::string_view kOnlineFile = "online.txt";
 constexpr std::string_view kArcadeFile = "arcade.txt";
 
 std::vector<Draft> readDraftFile(const std::filesystem::path& path) {
@@ -86,15 +85,18 @@ StageSet compileSet(GameMode mode, std::vector<Draft> drafts, const std::map<int
     return set;
 }
 
-std::vector<Draft> readStageDrafts(const std::filesystem::path& root) {
-    const std::filesystem::path folder = root / kTextFolder;
+std::vector<std::filesystem::path> composedFiles(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(root / kTextFolder)) {
         if (entry.path().filename().string().starts_with(kComposedPrefix)) files.push_back(entry.path());
     }
     std::ranges::sort(files);
-    std::vector<Draft> drafts = readDraftFile(folder / kDrawnFile);
-    for (const auto& path : files) std::ranges::move(readDraftFile(path), std::back_inserter(drafts));
+    return files;
+}
+
+std::vector<Draft> readStageDrafts(const std::filesystem::path& root) {
+    std::vector<Draft> drafts = readDraftFile(root / kTextFolder / kDrawnFile);
+    for (const auto& path : composedFiles(root)) std::ranges::move(readDraftFile(path), std::back_inserter(drafts));
     return drafts;
 }
 

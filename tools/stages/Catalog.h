@@ -30,8 +30,10 @@ struct StageSet {
 inline constexpr std::string_view kTextFolder = "assets/stages/text";
 inline constexpr std::string_view kDrawnFile = "stages-0001.txt";
 inline constexpr std::string_view kTuningFile = "tuning.txt";
+inline constexpr std::string_view kOnlineFile = "online.txt";
 /// Composed stages go into one file for each hundred, named by its first stage.
 std::string composedFileName(int firstNumber);
+std::vector<std::filesystem::path> composedFiles(const std::filesystem::path& root);
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view text);

@@ -72,9 +72,7 @@ void compose(const Options& options) {
     const Shapes shapes = loadShapes(options.shapes.empty() ? options.text() : options.shapes);
     const std::vector<Draft> drawn = readDrafts(readFile(options.text() / kDrawnFile));
     Composed composed = composeAndTune(shapes, drawn, kStageCount, options.seed, options.threads);
-    for (const auto& entry : std::filesystem::directory_iterator(options.text())) {
-        if (entry.path().filename().string().starts_with("composed-")) std::filesystem::remove(entry.path());
-    }
+    for (const auto& path : composedFiles(options.root)) std::filesystem::remove(path);
     std::map<int, std::string> files;
     for (const Draft& draft : composed.drafts) {
         std::string& text = files[(draft.number - 1) / kHundred * kHundred + 1];
@@ -84,7 +82,7 @@ void compose(const Options& options) {
     std::string online;
     for (const Draft& board : composeOpenBoards(shapes, kOnlineCount))
         online += (online.empty() ? "" : "\n") + writeDraft(board);
-    writeFile(options.text() / "online.txt", online);
+    writeFile(options.text() / kOnlineFile, online);
     std::map<int, Tuning> tuning = composed.tuning;
     const auto path = options.text() / kTuningFile;
     if (std::filesystem::exists(path)) {
