@@ -290,7 +290,8 @@ TEST_F(PlayJourney, AnArcadeGameIsSavedThroughThePauseAndResumedFromTheMenu) {
 }
 
 TEST_F(PlayJourney, AChestIsPaidOnce) {
-    static constexpr int kChestStage = kPlainStage;
+    // A stage without a tutorial that the search wins on every seed it was measured with.
+    static constexpr int kChestStage = 16;
     constexpr int kFirstChest = 0;
     ASSERT_TRUE(launch().untilMenu());
     constexpr std::int64_t kTwoDaysMs = 48 * 3600 * 1000;
