@@ -2,6 +2,7 @@
 
 #include "e2e/DriveProcess.h"
 #include "engine/image/Image.h"
+#include "support/VirtualDisplay.h"
 
 namespace orb {
 namespace {
@@ -107,6 +108,21 @@ TEST(Programs, AnswerHelpAndVersionAndRefuseADataFolderTheyCannotWrite) {
         EXPECT_EQ(game.finish(), 1);
         EXPECT_EQ(game.errors(), "orbvale: cannot write to the data folder " + impossible + "\n");
     }
+}
+
+TEST(Programs, TheWindowFitsTheScreenKeepsItsSavesInTheDataFolderAndShutsDownWhenAsked) {
+    const VirtualDisplay display;
+    const TempFolder home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    DriveProcess game({}, "orbvale");
+    Command window(
+        "xdotool search --sync --onlyvisible --name '^Orbvale$' getwindowgeometry --shell %1 "
+        "mousemove --window %1 180 320 click 1 | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p'");
+    EXPECT_EQ(window.readNumber(), 360);
+    EXPECT_EQ(window.readNumber(), 640);
+    EXPECT_EQ(game.terminate(), 0);
+    EXPECT_EQ(game.errors(), "");
+    EXPECT_FALSE(home.read("orbvale/vtsave0.sav").empty());
 }
 
 }  // namespace

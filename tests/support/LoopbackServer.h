@@ -24,7 +24,10 @@ public:
         std::size_t announced = 0;
     };
 
-    LoopbackServer();
+    enum class Security { Plain, SelfSigned };
+
+    /// A self-signed server speaks HTTPS with a certificate that nobody trusts.
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
 
     /// The handler runs on a thread of the server.
