@@ -14,6 +14,7 @@
 #include "drive/Driver.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "menu/MenuScene.h"
 #include "play/PlayScene.h"
 
 namespace orb {
@@ -127,22 +128,45 @@ void save(benchmark::State& state) {
     while (state.KeepRunning()) app().saveSaveData();
 }
 
-/// A finger swings the map down by several rows and back, so tiles are made and removed all the time.
+/// A finger swings the map by several rows and back, into the map from whichever end it starts at, so tiles are made
+/// and removed all the time.
 void scrollMap(benchmark::State& state, int stage) {
-    constexpr Vec2 kStart{150, 950};
     constexpr float kSwing = 700;
     const Game game(stage - 1);
+    // At the first stages the map lies at its bottom end and the finger pulls it down; at the last, the other way.
+    const bool atTop = stage > kMaxStageCount / 2;
+    const Vec2 start{150, atTop ? 250.0f : 950.0f};
+    const float direction = atTop ? 1 : -1;
     while (Driver::screen<VtLayer>()->isUpLayerExistAndModal()) {
         game->back();
         game->wait(1);
     }
     game.finishFrame();
-    input().touchBegan(kStart);
+    input().touchBegan(start);
     for (float time = 0; state.KeepRunning(); time += kFrameTime) {
-        input().touchMoved(kStart - Vec2(0, kSwing * std::abs(std::sin(3 * time))));
+        input().touchMoved(start + Vec2(0, direction * kSwing * std::abs(std::sin(3 * time))));
         game.finishFrame();
     }
     input().cancelTouches();
+}
+
+/// A tap on a tile until the frame that shows its popup is drawn, far along the map, on stages of every kind of
+/// mission.
+void startPopup(benchmark::State& state) {
+    constexpr int kFarStage = 4990;
+    constexpr int kStages = 10;
+    const Game game(kFarStage - 1);
+    MenuScene* menu = Driver::screen<MenuScene>();
+    std::vector<double> seconds;
+    for (int tap = 0; state.KeepRunning(); ++tap) {
+        const auto start = Clock::now();
+        menu->showStartPop(tap % 2 == 0 ? kFarStage + tap / 2 % kStages : tap / 2 % kStages);
+        game.finishFrame();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        menu->hideStartPop();
+        game.finishFrame();
+    }
+    state.counters[Ratios::kPercentile] = percentile(seconds, 0.99);
 }
 
 template <class... Args>
@@ -172,10 +196,13 @@ int main(int argc, char** argv) {
     add("save", 100, save);
     add("map_first", 300, scrollMap, 1);
     add("map_far", 300, scrollMap, 4990);
+    add("start_popup", 200, startPopup);
 
     Ratios ratios;
     benchmark::RunSpecifiedBenchmarks(&ratios);
-    fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f}\n", ratios.of("frame", "bare"),
+    fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f} popup={:.2f}\n", ratios.of("frame", "bare"),
                ratios.of("logic", "bare"), ratios.of("ai", "bare"), ratios.of("save", "bare"),
-               ratios.of("map_far", "map_first"));
+               ratios.of("map_far", "map_first"), ratios.of("start_popup", "bare"));
+    // A tap must show its popup in the next frame, whatever the yardstick makes of the machine.
+    fmt::print("start_popup_ms={:.1f} (a frame is {:.1f})\n", ratios.median("start_popup") * 1000, kFrameTime * 1000);
 }

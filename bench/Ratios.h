@@ -19,10 +19,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     /// The ratio of two benchmarks' medians over their repetitions; NaN if one has not run.
     double of(const std::string& name, const std::string& yardstick) const { return median(name) / median(yardstick); }
-
-private:
+    /// In seconds.
     double median(const std::string& name) const;
 
+private:
     std::map<std::string, std::vector<double>> m_seconds;
 };
 

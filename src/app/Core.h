@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "kit/widgets/Builders.h"
 
 namespace orb {
 
-inline constexpr Size g_designSize{720, 1280};
+/// The size that every screen is laid out in; the view stretches it over the window.
+inline constexpr Size g_designSize = kDesignSize;
 
 /// The part of the launch that needs no scene: settings, view, asset folders, the manager with the saves, the common
 /// sheets and the launch count. The engine's asset roots and writable folder must be set.

@@ -75,6 +75,17 @@ TEST_F(CalendarTest, TheGiftIsArmedAgainAtMidnightOnly) {
     }
 }
 
+TEST_F(CalendarTest, TheItemWaitEndsFortyFiveMinutesAfterItStarted) {
+    launch();
+    const std::int64_t start = app().m_nowMs;
+    saveData().setItemZeroTime(start);
+    // A clock set back before the start counts as a wait long over.
+    for (const auto& [later, over] : {std::pair{2'700'000, false}, {2'700'001, true}, {0, false}, {-1, true}}) {
+        app().m_nowMs = start + later;
+        EXPECT_EQ(app().checkItemZeroTime(), over) << later;
+    }
+}
+
 TEST_F(CalendarTest, TheTreasureEventStartsByARisingChanceAndLastsTwoDays) {
     launch();
     SaveData& record = saveData();

@@ -140,6 +140,11 @@ TEST_F(OnlineChannelTest, ThePricesAreAskedForAtLaunchAndReplaceTheBuiltInTexts)
     EXPECT_TRUE(app().m_pricesReceived);
     EXPECT_EQ(vars().getShop_ItemPriceString(1), "$4.99");
     EXPECT_EQ(vars().getShop_ItemPriceString(4), "");
+
+    app().setItemPriceDataIos("$1|$2");
+    EXPECT_EQ(vars().getShop_ItemPriceString(0), "$1");
+    EXPECT_EQ(vars().getShop_ItemPriceString(1), "$2");
+    EXPECT_EQ(vars().getShop_ItemPriceString(2), "");
 }
 
 TEST_F(OnlineChannelTest, NoAnswerOrNonsenseCountsAsNoService) {

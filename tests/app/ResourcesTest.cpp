@@ -14,38 +14,39 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(LanguageTest, TheDeviceLanguageChoosesFolderAndStringFiles) {
-    const char* const cases[][3] = {
-        {"ko", "kor", "k"},
-        {"KO_kr", "kor", "k"},
-        {"ja", "ja", "j"},
-        {"zh", "zh_cn", "zh_cn"},
-        {"zh_CN", "zh_cn", "zh_cn"},
-        {"zh-hans", "zh_cn", "zh_cn"},
-        {"zh_SG", "zh_cn", "zh_cn"},
-        {"zh_TW", "zh_tw", "zh_tw"},
-        {"zh_HK", "zh_tw", "zh_tw"},
-        {"zh-Hant", "zh_tw", "zh_tw"},
-        {"zh-hk", "zh_tw", "zh_tw"},
-        {"es_MX", "es", "es"},
-        {"ru", "ru", "ru"},
-        {"pt_BR", "pt", "pt"},
-        {"de", "de", "de"},
-        {"fr", "fr", "fr"},
-        {"it", "it", "it"},
-        {"th", "th", "th"},
-        {"in", "in", "in"},
-        {"id_ID", "in", "in"},
-        {"vi", "vi", "vi"},
-        {"hi", "hi", "hi"},
-        {"tr", "tr", "tr"},
-        {"pl", "en", "e"},
-        {"k", "en", "e"},
-        {"", "en", "e"},
+TEST(LanguageTest, TheDeviceLanguageChoosesFolderStringFilesAndCode) {
+    const char* const cases[][4] = {
+        {"ko", "kor", "k", "ko"},
+        {"KO_kr", "kor", "k", "ko"},
+        {"ja", "ja", "j", "ja"},
+        {"zh", "zh_cn", "zh_cn", "zh_cn"},
+        {"zh_CN", "zh_cn", "zh_cn", "zh_cn"},
+        {"zh-hans", "zh_cn", "zh_cn", "zh_cn"},
+        {"zh_SG", "zh_cn", "zh_cn", "zh_cn"},
+        {"zh_TW", "zh_tw", "zh_tw", "zh_tw"},
+        {"zh_HK", "zh_tw", "zh_tw", "zh_tw"},
+        {"zh-Hant", "zh_tw", "zh_tw", "zh_tw"},
+        {"zh-hk", "zh_tw", "zh_tw", "zh_tw"},
+        {"es_MX", "es", "es", "es"},
+        {"ru", "ru", "ru", "ru"},
+        {"pt_BR", "pt", "pt", "pt"},
+        {"de", "de", "de", "de"},
+        {"fr", "fr", "fr", "fr"},
+        {"it", "it", "it", "it"},
+        {"th", "th", "th", "th"},
+        {"in", "in", "in", "in"},
+        {"id_ID", "in", "in", "in"},
+        {"vi", "vi", "vi", "vi"},
+        {"hi", "hi", "hi", "hi"},
+        {"tr", "tr", "tr", "tr"},
+        {"pl", "en", "e", "en"},
+        {"k", "en", "e", "en"},
+        {"", "en", "e", "en"},
     };
-    for (const auto& [device, folder, code] : cases) {
+    for (const auto& [device, folder, fileCode, code] : cases) {
         EXPECT_EQ(classifyLanguage(device).folder, std::string("gfx/game/") + folder) << device;
-        EXPECT_EQ(classifyLanguage(device).fileCode, code) << device;
+        EXPECT_EQ(classifyLanguage(device).fileCode, fileCode) << device;
+        EXPECT_EQ(classifyLanguage(device).code, code) << device;
     }
 }
 

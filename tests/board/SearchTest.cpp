@@ -30,6 +30,14 @@ TEST(MoveSearch, ServesTheMission) {
         {"a covered mini box", MissionKind::Mini, {"m/X # # #", "g g . g", "r/C r . r"}, {2, 1}},
         {"the cells under a mirror", MissionKind::Mirror, {"# # # # k # # #", "r/C r . r g/D g . g"}, {6, 0}},
         {"a combination from its better side", MissionKind::Score, {". #", ". #", "r- g|"}, {1, 0}},
+        {"a mirror that the flow carries on to a door",
+         MissionKind::Mirror,
+         {"# # # # g # #", "# # # # g . .", "# # g g k g .", "# # # # . . #", "# # # # . . #", "r r . r . ./D #"},
+         {4, 3}},
+        {"not one that the flow carries round in circles",
+         MissionKind::Mirror,
+         {"# # # # g # #", "# # # # g ./v ./<", "# # g g k g/> ./^", "# # # # . . #", "# # # # . . #", "r r . r . . #"},
+         {2, 0}},
     };
     for (const auto& c : cases) {
         StageRecord stage = drawStage(c.board);

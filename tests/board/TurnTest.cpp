@@ -74,6 +74,19 @@ TEST(Missions, BothMustBeMetAndOnlyInStageMode) {
     }
 }
 
+TEST(Missions, AJewelThatBothTargetsWantEarnsOneBonus) {
+    StageRecord stage = drawStillStage({"r- r . r"});
+    stage.missionindex_1 = MissionKind::Jewel;
+    stage.mission_removeblockcnt[2] = 1;
+    stage.mission_removeblockcnt[kStripeJewelKind] = 1;
+    Rig rig(stage);
+    rig.play(kCloseTheGap);
+    rig.runUntilIdle();
+    EXPECT_TRUE(rig.solver.isWon()) << "the one stripe meets both";
+    // The line, the jewel that its stripe clears, and the bonus of the second target in place of the first's.
+    EXPECT_EQ(rig.solver.getScore(), 60 + 60 + 1000);
+}
+
 TEST(ClearBonus, FiresWhatIsLeftThenTurnsMovesIntoStripes) {
     StageRecord stage =
         drawStillStage({"# # # # # # # g-/C", "# # # # # # . #", "# # # # # b- # #", "r r . r # # # #"});
@@ -233,6 +246,19 @@ TEST(Maps, GivingUpDuringTheScrollStillEndsThePlay) {
     rig.runUntilIdle();
     EXPECT_TRUE(rig.solver.isEnded());
     EXPECT_EQ(rig.overlays.back(), endInfo(StageEndReason::EndButton));
+}
+
+TEST(Maps, AMapThatIsDoneWithTheLastMoveHandsTheEndOnToTheNext) {
+    StageRecord stage = twoMaps();
+    stage.missionindex_2 = MissionKind::Score;
+    stage.maxmove = 1;
+    Rig rig(stage);
+    rig.play(kCloseTheGap);
+    rig.runUntil(
+        [&] { return rig.solver.getCurrentMapIndex() == 1 && rig.map().getTurnState() == TurnState::EndInfo; });
+    rig.wait(1);
+    EXPECT_THAT(rig.overlays, ElementsAre(Overlay(EFFECT_MISSION, 0), endInfo(StageEndReason::OutOfMoves)));
+    EXPECT_FALSE(rig.solver.isEnded());
 }
 
 TEST(Maps, MiniBoxesBeyondTheGoalAreDealtAsJewels) {

@@ -120,6 +120,7 @@ TEST_F(MatchLinkTest, AnAddressThatWillNotDoIsNamedForWhatItIs) {
         MatchLink link(address, "Ada");
         EXPECT_EQ(next(link).kind, Kind::BadAddress) << address;
     }
+    // The system refuses a stream to the broadcast address at once, without sending anything.
     MatchLink broadcast("255.255.255.255:5", "Ada");
     EXPECT_EQ(next(broadcast).kind, Kind::Unreachable);
 

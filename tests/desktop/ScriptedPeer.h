@@ -1,5 +1,7 @@
 #pragma once
 
+#include <poll.h>
+#include <chrono>
 #include <string>
 
 #include "app/net/Socket.h"
@@ -31,6 +33,23 @@ public:
     std::optional<std::string> receive() {
         const auto header = read(4);
         return header ? read(ByteReader(asBytes(*header)).u32()) : std::nullopt;
+    }
+
+    /// A frame if one begins to arrive within that time.
+    std::optional<std::string> receiveWithin(std::chrono::milliseconds patience) {
+        pollfd watched{m_socket.descriptor(), POLLIN, 0};
+        return ::poll(&watched, 1, static_cast<int>(patience.count())) > 0 ? receive() : std::nullopt;
+    }
+
+    /// Whether the game hangs up within that time. What it says meanwhile is dropped.
+    bool hangsUpWithin(std::chrono::milliseconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        for (pollfd watched{m_socket.descriptor(), POLLIN, 0};;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0) return false;
+            char byte = 0;
+            if (recv(m_socket.descriptor(), &byte, 1, MSG_DONTWAIT) <= 0) return true;
+        }
     }
 
     void hangUp() { m_socket = Socket(); }

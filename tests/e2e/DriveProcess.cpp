@@ -52,6 +52,11 @@ int DriveProcess::finish() {
     return reap();
 }
 
+int DriveProcess::terminate() {
+    if (m_pid > 0) ::kill(m_pid, SIGTERM);
+    return reap();
+}
+
 void DriveProcess::kill() {
     if (m_pid > 0) ::kill(m_pid, SIGKILL);
     reap();

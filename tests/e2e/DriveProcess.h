@@ -25,6 +25,8 @@ public:
 
     /// Ends its input, waits for it and gives its exit status.
     int finish();
+    /// Asks it to stop, as the system does at log-out, waits for it and gives its exit status.
+    int terminate();
     void kill();
     /// What it has written to standard error.
     std::string errors() const { return m_scratch.read("errors"); }

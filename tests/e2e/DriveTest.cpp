@@ -2,6 +2,7 @@
 
 #include "e2e/DriveProcess.h"
 #include "engine/image/Image.h"
+#include "support/VirtualDisplay.h"
 
 namespace orb {
 namespace {
@@ -28,10 +29,48 @@ TEST(Drive, EqualOptionsAndCommandsGiveEqualOutput) {
     EXPECT_TRUE(session("1700000000") == std::pair(state, picture));
 }
 
+TEST(Drive, AnIdleBoardTakesFewDrawCalls) {
+    constexpr int kMostDrawCalls = 30;
+    const TempFolder folder;
+    DriveProcess game;
+    // Stage 11 has no tutorial over its board, and shows every item button.
+    game.send("until menu\nplay 0 11\nuntil idle\nshot " + (folder.path() / "shot.png").string());
+    EXPECT_EQ(game.state()["scene"], "play");
+    EXPECT_LE(game.state()["drawCalls"].asInt(), kMostDrawCalls);
+    EXPECT_EQ(game.finish(), 0);
+}
+
 TEST(Drive, LanguageAndCountryChooseTheFirstScene) {
     EXPECT_EQ(DriveProcess().state()["scene"], "splash");
     EXPECT_EQ(DriveProcess({"--country", "DE"}).state()["scene"], "consent");
     EXPECT_EQ(DriveProcess({"--lang", "ko", "--country", "DE"}).state()["scene"], "agree");
+}
+
+TEST(Drive, APlayIsDescribedCellByCell) {
+    DriveProcess game;
+    game.send("until menu\nplay 0 1\nuntil idle");
+    const Json::Value start = game.state();
+    EXPECT_EQ(std::tuple(start["scene"], start["mode"], start["stage"], start["movesUsed"], start["score"]),
+              std::tuple("play", 0, 1, 0, 0));
+    for (const char* member : {"playState", "turnState", "opponentScore", "won"}) EXPECT_TRUE(start.isMember(member));
+    ASSERT_EQ(start["blocks"].size(), 81u);
+    ASSERT_EQ(start["tiles"].size(), 81u);
+    int jewels = 0;
+    for (const Json::Value& block : start["blocks"]) {
+        if (block.isNull()) continue;
+        ASSERT_EQ(block.size(), 2u);
+        EXPECT_TRUE(block[0].asInt() >= 0 && block[0].asInt() < 7);
+        ++jewels;
+    }
+    EXPECT_GT(jewels, 40);
+
+    game.send("auto\nuntil result");
+    const Json::Value end = game.state();
+    EXPECT_EQ(std::tuple(end["won"], end["progress"]), std::tuple(true, 1));
+    EXPECT_GT(end["movesUsed"].asInt(), 0);
+    EXPECT_GT(end["score"].asInt(), 0);
+    EXPECT_GT(end["playState"].asInt(), start["playState"].asInt());
+    EXPECT_EQ(game.finish(), 0);
 }
 
 TEST(Drive, ABadCommandOrATimeOutEndsItWithAMessage) {
@@ -69,6 +108,21 @@ TEST(Programs, AnswerHelpAndVersionAndRefuseADataFolderTheyCannotWrite) {
         EXPECT_EQ(game.finish(), 1);
         EXPECT_EQ(game.errors(), "orbvale: cannot write to the data folder " + impossible + "\n");
     }
+}
+
+TEST(Programs, TheWindowFitsTheScreenKeepsItsSavesInTheDataFolderAndShutsDownWhenAsked) {
+    const VirtualDisplay display;
+    const TempFolder home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    DriveProcess game({}, "orbvale");
+    Command window(
+        "xdotool search --sync --onlyvisible --name '^Orbvale$' getwindowgeometry --shell %1 "
+        "mousemove --window %1 180 320 click 1 | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p'");
+    EXPECT_EQ(window.readNumber(), 360);
+    EXPECT_EQ(window.readNumber(), 640);
+    EXPECT_EQ(game.terminate(), 0);
+    EXPECT_EQ(game.errors(), "");
+    EXPECT_FALSE(home.read("orbvale/vtsave0.sav").empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "app/AppManager.h"
 #include "board/format/StageFile.h"
@@ -18,13 +19,15 @@ constexpr std::string_view kShop = "shop/shop_board.webp";
 /// From the launch, through the buttons that a player sees.
 class MenuJourney : public GameTest {
 protected:
-    /// The game's first stages, with moves to spare.
-    MenuJourney() {
+    MenuJourney() { writeStages(5); }
+
+    /// The game's first five stages over and over, with moves to spare.
+    void writeStages(int count) {
         const std::string_view name = stageFileName(GAMEMODE_STAGE);
         const Bytes file = readFile(builtAssetFolder() / name).value();
         std::vector<StageRecord> stages;
-        for (int index = 0; index < 5; ++index)
-            stages.emplace_back(readStageFromFile(file, index).value()).maxmove = 90;
+        for (int index = 0; index < count; ++index)
+            stages.emplace_back(readStageFromFile(file, index % 5).value()).maxmove = 90;
         m_assets.write(name, writeStageFile(stages));
     }
 
@@ -116,6 +119,73 @@ TEST_F(MenuJourney, BothMoreGamesButtonsLeadToTheCatalogueAndBack) {
         back();
         ASSERT_TRUE(game().untilMenu());
     }
+}
+
+TEST_F(MenuJourney, TheWheelPaysOnceADayAcrossMidnightAndRelaunches) {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    constexpr std::string_view kWheelButton = "menu/ui_spin.webp";
+    constexpr std::string_view kFree = "menu/ui_spin_free.webp";
+    ASSERT_TRUE(launch().untilMenu());
+    tapOn(kWheelButton);
+    tapOn("menu/btn_stop_on.webp");
+    ASSERT_TRUE(game().until([] { return shows("menu/btn_get.webp"); }, 10));
+    const int gold = state("gold");
+    const bool paysGold = shows("common/coin.webp");
+    tapOn("menu/btn_get.webp");
+    EXPECT_EQ(state("gold") > gold, paysGold);
+    EXPECT_FALSE(shows(kFree));
+
+    // Noon, then a few seconds before midnight, then past it: the splash takes three of them.
+    for (const std::int64_t later : {std::int64_t{0}, kDay / 2 - 6}) {
+        m_options.now += later;
+        ASSERT_TRUE(launch().untilMenu());
+        EXPECT_FALSE(shows(kFree));
+        tapOn(kWheelButton);
+        EXPECT_FALSE(shows("menu/btn_stop_on.webp"));
+    }
+    ASSERT_TRUE(game().until([] { return shows(kFree); }, 3));
+    tapOn(kWheelButton);
+    EXPECT_TRUE(shows("menu/btn_stop_on.webp"));
+}
+
+TEST_F(MenuJourney, ADragScrollsAndTheBackKeyUnwindsEveryPanelAndPopup) {
+    writeStages(60);
+    ASSERT_TRUE(launch().untilMenu());
+    const Vec2 tile = placeOf("13");
+    run(fmt::format("drag {} {} {} {}\nwait 1", tile.x, tile.y, tile.x, tile.y - 200));
+    EXPECT_FALSE(shows(kStart));
+    EXPECT_LT(placeOf("13").y, tile.y - 100) << "the map has moved";
+
+    const std::size_t bare = shownNodes().size();
+    for (const std::string_view opener : {"menu/menu_google.webp", "menu/menu_option.webp", "menu/btn_shop.webp",
+                                          "menu/ui_spin.webp", "1", "menu/exit.webp"}) {
+        tapOn(opener);
+        EXPECT_GT(shownNodes().size(), bare) << opener;
+        back();
+        EXPECT_EQ(shownNodes().size(), bare) << opener;
+    }
+    back();
+    EXPECT_TRUE(shows("common/btn_moregame.webp"));
+    back();
+    EXPECT_EQ(shownNodes().size(), bare);
+}
+
+TEST_F(MenuJourney, TheGiftDoorAsksTheRewardServer) {
+    LoopbackServer server;
+    server.serve("/VantorpGameData/GameReward.aspx", "250");
+    m_data.write("settings.json",
+                 fmt::format(R"({{"rewardServer": {{"host": "127.0.0.1", "port": {}}}}})", server.port()));
+    ASSERT_TRUE(launch().untilMenu());
+    tapOn("menu/menu_option.webp");
+    tapOn("menu/slide_reward.webp");
+    ASSERT_TRUE(game().until([] { return reads("250"); }, 5));
+    EXPECT_EQ(state("gold"), 350);
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_THAT(server.requests()[0].body, testing::HasSubstr("idx="));
+    tapOn("common/btn_ok.webp");
+    EXPECT_FALSE(shows("common/popup_text_reward.webp"));
+    ASSERT_TRUE(launch().untilMenu());
+    EXPECT_EQ(state("gold"), 350);
 }
 
 }  // namespace

@@ -143,6 +143,12 @@ TEST_F(FilesTest, SoundGoesOnWithoutADeviceAndReportsDamageWithOne) {
     audio().playMusic("noise.wav", true);
     EXPECT_TRUE(audio().isMusicPlaying());
     EXPECT_THAT(takeBadAssets(), ElementsAre("absent.wav"));
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio().open());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("AUDIODEV");
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(audio().open());

@@ -72,6 +72,17 @@ TEST_F(HttpTest, FailuresAreNeverSuccesses) {
     }
 }
 
+TEST_F(HttpTest, AServerWhoseCertificateIsNotTrustedIsNeverAsked) {
+    const LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
+    redirect("/secure", impostor.url("/echo"));
+    for (const std::string& url : {impostor.url("/echo"), m_server.url("/secure")}) {
+        const HttpResponse response = fetch({.url = url});
+        EXPECT_FALSE(response.succeeded) << url;
+        EXPECT_TRUE(response.body.empty()) << url;
+    }
+    EXPECT_TRUE(impostor.requests().empty());
+}
+
 TEST_F(HttpTest, ARequestInFlightDoesNotHoldUpTheEndOrCallBack) {
     http().send({.url = m_server.url("/stall"), .timeout = std::chrono::hours(1)}, [](auto&) { ADD_FAILURE(); });
     m_stalled.wait();

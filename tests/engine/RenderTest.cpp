@@ -4,11 +4,13 @@
 
 #include "engine/base/Report.h"
 #include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
@@ -119,6 +121,22 @@ TEST_F(RenderTest, OneSheetIsOneDrawCallAndWhatCannotBeSeenCostsNone) {
     EXPECT_EQ(director().getDrawCalls(), 1);
 }
 
+TEST_F(RenderTest, DrawNodesFillConvexShapesWithTheirBorders) {
+    DrawNode* shapes = m_root->add(DrawNode::create(), {100, 100});
+    const std::array<Vec2, 5> house{Vec2(0, 0), {40, 0}, {40, 30}, {20, 50}, {0, 30}};
+    shapes->drawPolygon(house, kBlue, 4, kRed);
+    shapes->drawLine({60, 0}, {60, 40}, 2, kGreen);
+    shapes->drawPoint({80, 10}, 4, kRed);
+    // The roof, its border and what lies above; a wall's border and the inside; the line; the point.
+    expectPixels({{{120, 140}, kBlue}, {{120, 148}, kRed}, {{120, 153}, kEmpty}, {{101, 120}, kRed}});
+    expectPixels({{{105, 120}, kBlue}, {{160, 120}, kGreen}, {{162, 120}, kEmpty}, {{180, 110}, kRed}});
+    shapes->setOpacity(0);
+    expectPixels({{{120, 140}, kEmpty}});
+    shapes->setOpacity(255);
+    shapes->clear();
+    expectPixels({{{120, 140}, kEmpty}});
+}
+
 TEST_F(RenderTest, NineSlicesStretchOnlyTheMiddle) {
     m_assets.write("panel.webp", encodeWebp(cornered(20, kRed, kGreen)));
     Node* panel = m_root->add(NineSliceSprite::create("panel.webp", {12, 12, 2, 2}), {100, 100});
@@ -198,6 +216,29 @@ TEST_F(RenderTest, SystemTextIsShapedWrappedAndDrawnInEveryScript) {
     const auto width = [](const char* text) { return Label::create(text, 40)->getContentSize().width; };
     EXPECT_LT(width("क्ष"), width("क") + width("ष")) << "a conjunct is one glyph";
     EXPECT_TRUE(Label::create("\U0010FFFD", 20)->hasMissingGlyphs());
+}
+
+TEST_F(RenderTest, TextStaysSharpOnADenseScreen) {
+    needGl();
+    constexpr Size kPoints{120, 60};
+    const RefPtr<Label> label = Label::create("Orbvale", 30);
+    label->setPosition({60, 30});
+    // The edge of a glyph is a pixel wide at any density, so twice the pixels a point gives about twice the edge.
+    const auto blurredPixels = [&](int density) {
+        RenderTexture canvas(kPoints.width * density, kPoints.height * density);
+        canvas.draw([&](Renderer&) {
+            Renderer dense({.pixels = {Vec2{}, kPoints * density}, .size = kPoints, .upsideDown = true});
+            label->visit(dense, {});
+        });
+        const Image picture = canvas.read();
+        int count = 0;
+        for (std::size_t i = 3; i < picture.pixels.size(); i += 4)
+            count += picture.pixels[i] > 0 && picture.pixels[i] < 255;
+        return count;
+    };
+    const int plain = blurredPixels(1);
+    ASSERT_GT(plain, 50);
+    EXPECT_LT(blurredPixels(2), 3 * plain);
 }
 
 TEST_F(RenderTest, TextShrinksToItsHeightOrIsCutToOneLine) {

@@ -91,6 +91,11 @@ TEST_F(TimeTest, TheGameKeepsItsPaceOnAnyScreen) {
     }
     EXPECT_LT(director().advance(30), 10);
     EXPECT_LE(director().advance(kFrameTime), 1);
+
+    // What the window sleeps for when a frame comes early.
+    director().end();
+    EXPECT_EQ(director().advance(kFrameTime / 4), 0);
+    EXPECT_NEAR(director().timeToNextStep(), kFrameTime * 3 / 4, 1e-6);
 }
 
 TEST_F(TimeTest, ASequenceCarriesSpareTimeOverAndEndsExactly) {

@@ -17,6 +17,13 @@ protected:
         m_view->setBounceEnabled(true);
     }
     float offset() const { return m_view->getInnerContainerPosition().y; }
+    /// The white of the bar shows in the green of a red content.
+    static int barPixels() {
+        const Image frame = capture();
+        int count = 0;
+        for (float y = 0; y < 500; ++y) count += pixelAt(frame, {393, y}).g > 0;
+        return count;
+    }
 
     ScrollView* m_view = show(ScrollView::create());
 };
@@ -26,7 +33,9 @@ TEST_F(ScrollViewTest, FollowsADragAlongItsDirectionAndClipsItsContent) {
     EXPECT_EQ(offset(), -2500);
     drag({100, 100}, {200, 400});
     drag({600, 100}, {600, 400});
+    EXPECT_NEAR(barPixels(), 500 * 500 / 3000, 10);
     wait(1);
+    EXPECT_EQ(barPixels(), 0);
     EXPECT_EQ(m_view->getInnerContainerPosition(), Vec2(0, -2200));
     EXPECT_EQ(pixelAt(capture(), {10, 499}).r, 255);
     EXPECT_EQ(pixelAt(capture(), {10, 500}).r, 0);

@@ -12,6 +12,9 @@ namespace {
 /// Opens every panel and popup in one language. With ORBVALE_SHOTS set to a folder, it also leaves a picture of each.
 class EveryScreen : public MenuTest, public testing::WithParamInterface<std::string> {
 protected:
+    // The pictures must be drawn.
+    EveryScreen() { needGl(); }
+
     static void look(std::string_view screen) { inspectScreen(fmt::format("{}-{}", GetParam(), screen)); }
 
     static void lookAndLeave(std::string_view screen) {

@@ -3,6 +3,7 @@
 #include "board/BoardHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/text/BitmapLabel.h"
 #include "menu/MenuTest.h"
 #include "services/consent/GdprManager.h"
 
@@ -145,6 +146,22 @@ TEST_F(Navigation, AVideoPlaysOnlyWhenOneIsReadyAndPaysThirty) {
     app().onReward(999);
     openMenu();
     EXPECT_TRUE(reads("141"));
+}
+
+/// Whether a bitmap label in the tree reads the text.
+bool holdsNumber(const Node& node, std::string_view text) {
+    if (const auto* label = dynamic_cast<const BitmapLabel*>(&node); label && label->getString() == text) return true;
+    return std::ranges::any_of(node.getChildren(),
+                               [&](const RefPtr<Node>& child) { return holdsNumber(*child, text); });
+}
+
+TEST_F(Navigation, GoldThatAVideoEarnedUnheardShowsFromTheFirstFrame) {
+    launchMenu([] { saveData().setAmount(WalletSlot::Gold, 100); });
+    app().m_pendingReward = 11;
+    // Built, but not yet entered: it is still behind the fade.
+    const RefPtr<Scene> next = MenuScene::scene();
+    EXPECT_TRUE(holdsNumber(*next, "111"));
+    EXPECT_FALSE(holdsNumber(*next, "100"));
 }
 
 TEST_F(Navigation, WithdrawingConsentTakesTwoAnswersThenQuitsAndAsksAgain) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "play/PlayTest.h"
 #include "play/tutorial/TutorialDemo.h"
 
@@ -84,6 +86,20 @@ TEST_F(Display, EveryTutorialStageLoopsItsOwnDemo) {
     }
     texts.erase("");
     EXPECT_EQ(texts.size(), 16U);
+}
+
+TEST_F(Display, TextsOfAnyLengthAreShownWhole) {
+    m_host.answers["getLanguage"] = std::string("th");
+    std::string longText;
+    while (longText.size() < 600) longText += "สลับอัญมณีที่อยู่ติดกัน ";
+    m_assets.write("raw/gm_string_th.xml",
+                   fmt::format("<plist><dict><key>tutor_desc_1</key><string>{0}</string>"
+                               "<key>menu_mission_info_score</key><string>{0}</string></dict></plist>",
+                               longText));
+    open(GAMEMODE_STAGE, 0);
+    EXPECT_EQ(ui().missionPopup->rows[0].text->getString(), longText);
+    ASSERT_TRUE(runUntil([] { return ui().tutorial.layer->isVisible(); }));
+    EXPECT_EQ(ui().tutorial.description->getString(), longText);
 }
 
 TEST_F(Display, OnlyLettersNameAFlag) {

@@ -210,6 +210,10 @@ TEST_F(Match, TheResultOutstaysTheOpponentButOffersNoRematch) {
     tap(ui().result.online.rematchButton);
     EXPECT_FALSE(reachesMenu());
     EXPECT_THAT(sent("mg_rty"), testing::IsEmpty());
+    m_host.calls.clear();
+    wait(30);
+    EXPECT_THAT(sent("ping"), testing::IsEmpty()) << "nobody is left to answer";
+    EXPECT_EQ(prompt(), "");
 }
 
 TEST_F(Match, PingsRateTheLinkAndTheFifthSilentTickAsks) {

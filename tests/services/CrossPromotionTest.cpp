@@ -124,6 +124,15 @@ TEST_F(CrossPromotion, AFeedCannotWriteOneOfTheGamesOwnFiles) {
     EXPECT_TRUE(m_server.requests().empty());
 }
 
+TEST_F(CrossPromotion, AnImageThatArrivesAfterTheSettingsHaveGoneIsNotKept) {
+    m_server.serve("/late.png", "picture");
+    m_cross.setCrossCDNJson(fmt::format(R"({{"notilist": [{}]}})", entry("late")));
+    CrossManager::purgeCrossManager();
+    finishRequests();
+    EXPECT_EQ(m_server.requests().size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(m_data.path() / "late.png"));
+}
+
 TEST_F(CrossPromotion, TheTopicFollowsTheLanguage) {
     const char* cases[][2] = {{"zh_HK", "zh_tw"}, {"zh-Hant-TW", "zh_tw"}, {"zh", "zh_cn"},
                               {"id", "in"},       {"PT_br", "pt"},         {"", "en"}};

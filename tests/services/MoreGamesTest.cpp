@@ -79,6 +79,10 @@ TEST_F(MoreGames, ACatalogueOfAnyOtherShapeIsNeverReady) {
 TEST_F(MoreGames, AFailedOrDamagedImageIsFetchedAgainAndNothingElse) {
     m_server.serve("/img/app3.png", "not found", 404);
     m_server.serve("/img/app5.png", "not a picture");
+    const std::string picture = std::string(asText(encodePng(solidImage(40, 40, CatalogueServer::kPictureColor))));
+    m_server.handle("/img/app7.png", [&picture](const auto&) {
+        return LoopbackServer::Reply{.body = picture.substr(0, picture.size() / 2), .announced = picture.size()};
+    });
     const auto requestsOfALaunch = [this](bool ready) {
         MoreManager::closeInstance();
         textures().clear();
@@ -87,8 +91,10 @@ TEST_F(MoreGames, AFailedOrDamagedImageIsFetchedAgainAndNothingElse) {
         return m_server.requests().size() - before;
     };
     EXPECT_EQ(requestsOfALaunch(false), 1U + 6 + 12);
+    EXPECT_FALSE(std::filesystem::exists(m_data.path() / "app7.png")) << "half an image";
     m_server.picture("app3", {40, 40});
-    EXPECT_EQ(requestsOfALaunch(false), 2U);
+    m_server.picture("app7", {40, 40});
+    EXPECT_EQ(requestsOfALaunch(false), 3U);
     m_server.picture("app5", {40, 40});
     EXPECT_EQ(requestsOfALaunch(true), 2U);
     EXPECT_EQ(requestsOfALaunch(true), 1U);

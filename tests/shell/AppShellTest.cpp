@@ -1,9 +1,11 @@
 #include "shell/AppShell.h"
 
+#include "app/AppFlags.h"
 #include "app/host/RewardListener.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "kit/layers/VtLayer.h"
+#include "services/consent/AgreeScene.h"
 #include "shell/NativeMethods.h"
 #include "support/AppTest.h"
 
@@ -61,6 +63,24 @@ TEST_F(AppShellTest, ARewardGoesToTheListenerOrWaitsForOne) {
     NativeVideoReward(7);
     EXPECT_EQ(screen->heard, "video 7");
     EXPECT_EQ(app().m_pendingReward, 100);
+}
+
+TEST_F(AppShellTest, TheTermsWaitForTheHostsWordAndOnlyCodeOneIsKorea) {
+    m_shell.applicationDidFinishLaunching();
+    const auto termsShow = [] {
+        step();
+        const auto& screens = director().getRunningScene()->getChildren();
+        return std::ranges::any_of(screens, [](Node* screen) { return dynamic_cast<AgreeScene*>(screen); });
+    };
+    for (const bool mayContinue : {false, true}) {
+        NativeContinueGame(mayContinue);
+        app().checkAndroidAgree();
+        EXPECT_EQ(termsShow(), mayContinue);
+    }
+    for (const int code : {1, 82, 1, 0}) {
+        NativeCountryCode(code);
+        EXPECT_EQ(m_bIsKor, code == 1) << code;
+    }
 }
 
 }  // namespace

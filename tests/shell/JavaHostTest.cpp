@@ -8,6 +8,8 @@
 #include "engine/base/Json.h"
 #include "engine/host/JniBridge.h"
 #include "kit/util/Text.h"
+#include "services/consent/GdprManager.h"
+#include "services/promotion/CrossHost.h"
 #include "support/CatalogueServer.h"
 #include "support/EngineTest.h"
 
@@ -85,8 +87,11 @@ TEST_F(JavaHostTest, AnswersCrossAndFailuresReadAsNothing) {
     EXPECT_EQ(checkTapjoy(), 7);
     EXPECT_TRUE(checkNet());
     EXPECT_TRUE(getRewardVideoState());
+    EXPECT_EQ(cross_getDeviceCountry(), "NZ");
+    EXPECT_EQ(gdpr_getDeviceLanguage(), "pt_BR");
 
     EXPECT_EQ(getDeviceCountry(), "") << "null";
+    EXPECT_EQ(cross_getDeviceLanguage(), "") << "null";
     EXPECT_EQ(getDeviceLanguage(), "") << "an exception";
     EXPECT_EQ(getDeviceUuid(), "") << "no method";
     EXPECT_EQ(callJava("com/vantorp/util/Missing", "getCountry"), HostValue()) << "no class";
@@ -138,6 +143,12 @@ TEST_F(JavaHostTest, EveryCallFindsItsMethod) {
         {igaworksendsession, "igaworksendsession[]"},
         {engageTapjoy, "engagementTapjoy[]"},
         {openTapjoy, "openTapjoy[]"},
+        {[] { gdpr_openUrl("u"); }, "gdpr_openUrl[u]"},
+        {[] { cross_goMarketApp(4, "a"); }, "cross_goMarketApp[4, a]"},
+        {[] { cross_toast("é💎"); }, "cross_makeToast[é💎, 3]"},
+        {[] { cross_setSubscribeTopic("t"); }, "cross_setSubscribeTopic[t]"},
+        {[] { cross_setUnsubscribeTopic("t"); }, "cross_setUnsubscribeTopic[t]"},
+        {[] { cross_sendAnalytics("a", "b"); }, "cross_sendAnalytics[a, b]"},
     };
     for (const auto& [call, noted] : calls) {
         call();

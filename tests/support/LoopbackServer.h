@@ -20,9 +20,14 @@ public:
         int status = 200;
         /// For a redirect.
         std::string location;
+        /// A reply cut short: it announces this many bytes, sends the body alone and drops the connection.
+        std::size_t announced = 0;
     };
 
-    LoopbackServer();
+    enum class Security { Plain, SelfSigned };
+
+    /// A self-signed server speaks HTTPS with a certificate that nobody trusts.
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
 
     /// The handler runs on a thread of the server.

@@ -12,7 +12,7 @@ namespace {
 template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
-// Each set of keys is written once, as a function of a Reader or a Writer.
+// Each set of keys is written once, as a function of a KeyReader or a KeyWriter.
 
 void numbered(auto& io, std::string_view prefix, auto& values, int first = 0) {
     for (auto& value : values) io.field(fmt::format("{}{}", prefix, first++), value);
@@ -69,7 +69,7 @@ void keys(auto& io, Is<StageRecord> auto& stage) {
     io.list("totalMapCnt", "maplist", stage.maps);
 }
 
-struct Reader {
+struct KeyReader {
     void field(std::string_view key, bool& value) { value = object[key].asBool(); }
     void field(std::string_view key, unsigned& value) { value = static_cast<unsigned>(object[key].asInt64()); }
     template <class T>
@@ -79,7 +79,7 @@ struct Reader {
     void list(std::string_view /*countKey*/, std::string_view key, auto& records) {
         records.resize(object[key].size());
         for (std::size_t i = 0; i < records.size(); ++i) {
-            Reader element{object[key][i]};
+            KeyReader element{object[key][i]};
             keys(element, records[i]);
         }
     }
@@ -87,14 +87,14 @@ struct Reader {
     JsonView object;
 };
 
-struct Writer {
+struct KeyWriter {
     void field(const std::string& key, bool value) { object[key] = value; }
     void field(const std::string& key, auto value) { object[key] = static_cast<Json::Int64>(value); }
     void list(const std::string& countKey, const std::string& key, const auto& records) {
         field(countKey, records.size());
         object[key] = Json::arrayValue;
         for (const auto& record : records) {
-            Writer element;
+            KeyWriter element;
             keys(element, record);
             object[key].append(std::move(element.object));
         }
@@ -104,7 +104,7 @@ struct Writer {
 };
 
 std::string write(const auto& record) {
-    Writer out;
+    KeyWriter out;
     keys(out, record);
     return toStyledJson(out.object);
 }
@@ -112,7 +112,7 @@ std::string write(const auto& record) {
 bool read(auto& record, std::string_view text) {
     const std::optional<Json::Value> value = parseJson(text);
     if (!value) return false;
-    Reader in{*value};
+    KeyReader in{*value};
     keys(in, record);
     return true;
 }

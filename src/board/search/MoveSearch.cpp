@@ -166,7 +166,7 @@ int ai_AiResultScore(const AISwapResult& result) {
     const int lowness = 2 * kBoardSide - result.swap.first->pos.y - result.swap.second->pos.y;
     int score = result.removedCount + result.fallGain + lowness;
     if (result.combination) score += 2 * result.combinationReach + kSpecialWeight;
-    for (int goal = 0; goal < GoalCount; ++goal) {
+    for (int goal = 0; goal < AISwapResult::GoalCount; ++goal) {
         if (result.goals[goal].reached) score += result.goals[goal].count + weightOf(goal);
     }
     return score;

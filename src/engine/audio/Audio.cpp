@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 
@@ -17,6 +18,21 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
+
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// Without a sound card the ALSA library, which SDL may use, fills standard error with its attempts at one. The game
+/// goes on silent either way.
+void quietenAlsa() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    using Handler = decltype(&ignoreAlsa);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(&ignoreAlsa);
+    }
+    dlclose(library);
+}
 
 std::optional<std::filesystem::path> findSound(std::string_view file) {
     auto path = files().find(file);
@@ -49,6 +65,7 @@ Audio::~Audio() = default;
 
 bool Audio::open() {
     end();
+    quietenAlsa();
     m_device = std::make_unique<Device>();
     if (!m_device->isOpen) {
         m_device.reset();

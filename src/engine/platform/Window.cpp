@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/base/Handle.h"
@@ -62,10 +63,26 @@ std::unique_ptr<Window> create(std::unique_ptr<Window::State> state, const std::
     return std::make_unique<Window>(std::move(state));
 }
 
-/// Without a display SDL falls back to drivers that show nothing, which only someone who asked for them wants.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != kOffscreenDriver && driver != "dummy");
+/// Wayland cannot be reached without the folder that holds its socket, and its library says so on standard error.
+bool canReachWayland() {
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return (runtimeFolder && *runtimeFolder) || (socket && *socket == '/');
+}
+
+/// Unless the user chose one, only the drivers that show something are tried, in SDL's order: without a display SDL
+/// would fall back to one that shows nothing.
+void chooseDisplayDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == kOffscreenDriver || driver == "dummy" || driver == "evdev") continue;
+        if (driver == "wayland" && !canReachWayland()) continue;
+        drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+    }
+    // An empty list would mean any driver at all.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "none" : drivers.c_str());
 }
 
 Size largestWindow() {
@@ -93,8 +110,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Application
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    chooseDisplayDrivers();
+    // EGL, as off screen: it needs no GLX, and a missing driver makes it fail instead of ending the process with an X
+    // error. Mesa's own warnings about that driver would come before our one line.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", false);
     auto state = std::make_unique<State>();
-    if (!state->video || !hasDisplay()) {
+    if (!state->video) {
         report("there is no display to open the window on");
         return nullptr;
     }

@@ -176,7 +176,9 @@ void Renderer::clipToRect(const Affine& toWorld, const Rect& window, const Drawi
 }
 
 void Renderer::applyScissor() const {
-    const auto& [pixels, size, upsideDown] = m_target;
+    const Rect& pixels = m_target.pixels;
+    const Size& size = m_target.size;
+    const bool upsideDown = m_target.upsideDown;
     const auto column = [&](float x) { return std::lround(pixels.x + x * pixels.width / size.width); };
     const auto row = [&](float y) {
         return std::lround(pixels.y + (upsideDown ? size.height - y : y) * pixels.height / size.height);

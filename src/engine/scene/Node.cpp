@@ -32,9 +32,11 @@ void Node::addChild(RefPtr<Node> child, int z) {
     child->removeFromParent(false);
     child->m_parent = this;
     child->m_z = z;
-    insertChild(child);
-    if (m_running) child->onEnter();
-    if (m_transitionFinished && child->m_running) child->onEnterTransitionDidFinish();
+    // Held through its enter hooks, which may remove it again.
+    const RefPtr<Node> added = child;
+    insertChild(std::move(child));
+    if (m_running) added->onEnter();
+    if (m_transitionFinished && added->m_running) added->onEnterTransitionDidFinish();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

@@ -43,7 +43,7 @@ std::pair<float, float> thumb(float view, float content, float scrolled, float m
 ScrollView::ScrollView() {
     const RefPtr<Node> inner = Node::create();
     m_inner = inner;
-    Node::addChild(inner);
+    addFixedChild(inner);
 
     m_touchListener.swallowsTouches = true;
     m_touchListener.onBegan = [this](Touch& touch) { return onTouchBegan(touch); };

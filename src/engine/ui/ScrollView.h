@@ -25,8 +25,10 @@ public:
     ScrollView();
     static RefPtr<ScrollView> create() { return makeRef<ScrollView>(); }
 
-    /// Adds to the inner container. Node::addChild adds what must not scroll.
+    /// Adds to the inner container.
     void addChild(RefPtr<Node> child, int z = 0) override;
+    /// Adds to the view itself, for what must not scroll.
+    void addFixedChild(RefPtr<Node> child, int z = 0) { Node::addChild(std::move(child), z); }
     void setContentSize(Size size) override;
     Node* getInnerContainer() const { return m_inner; }
     /// Never smaller than the view. The top left of the content comes into view.

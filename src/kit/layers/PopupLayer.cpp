@@ -33,7 +33,7 @@ ClickHandler PopupLayer::answerWith(const PopupButtonHandler& slot) {
     });
 }
 
-void PopupLayer::run(PopupButtonHandler handler) {
+void PopupLayer::run(PopupButtonHandler handler) {  // NOLINT(performance-unnecessary-value-param)
     if (handler) handler();
 }
 

@@ -18,6 +18,7 @@ public:
 protected:
     /// A button handler that answers with whatever the slot, a member, holds at that time.
     ClickHandler answerWith(const PopupButtonHandler& slot);
+    /// Runs its own copy, since a handler may replace the slot that it came from.
     static void run(PopupButtonHandler handler);
 
     /// Runs if the popup goes away unanswered.

@@ -37,4 +37,18 @@ std::int32_t binaryToInt(std::string_view text) {
     return static_cast<std::int32_t>(binaryToUint(text));
 }
 
+namespace vtutils {
+
+int result_Pow(int base, int exponent) {
+    std::uint32_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= static_cast<std::uint32_t>(base);
+    return static_cast<int>(power);
+}
+
+int pow_(int base, int exponent) {
+    return result_Pow(base, std::max(exponent, 1));
+}
+
+}  // namespace vtutils
+
 }  // namespace orb

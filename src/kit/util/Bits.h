@@ -20,6 +20,14 @@ std::string intToBinary(std::int32_t value);
 std::uint32_t binaryToUint(std::string_view text);
 std::int32_t binaryToInt(std::string_view text);
 
+namespace vtutils {
+
+/// Powers with 32-bit wrap-around. Below an exponent of 1, result_Pow() gives 1 and pow_() gives the base.
+int result_Pow(int base, int exponent);
+int pow_(int base, int exponent);
+
+}  // namespace vtutils
+
 /// Bits count from 0 at the least significant one.
 class BitCalc {
 public:

@@ -157,14 +157,4 @@ std::int64_t my_atoll(std::string_view digits) {
     return static_cast<std::int64_t>(value);
 }
 
-int result_Pow(int base, int exponent) {
-    std::uint32_t power = 1;
-    for (int i = 0; i < exponent; ++i) power *= static_cast<std::uint32_t>(base);
-    return static_cast<int>(power);
-}
-
-int pow_(int base, int exponent) {
-    return result_Pow(base, std::max(exponent, 1));
-}
-
 }  // namespace orb::vtutils

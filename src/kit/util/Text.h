@@ -48,8 +48,4 @@ std::int64_t leadingInteger(std::string_view text);
 /// Takes every character for a digit, unchecked.
 std::int64_t my_atoll(std::string_view digits);
 
-/// Powers with 32-bit wrap-around. Below an exponent of 1, result_Pow() gives 1 and pow_() gives the base.
-int result_Pow(int base, int exponent);
-int pow_(int base, int exponent);
-
 }  // namespace orb::vtutils

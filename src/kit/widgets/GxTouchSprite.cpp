@@ -160,7 +160,7 @@ void GxTouchSprite::setDisabledImageAutoCreate() {
 
 void GxTouchSprite::setVisible(bool visible) {
     Sprite::setVisible(visible);
-    updateImagesVisibility();
+    if (imagesFollowColorAndVisibility()) updateImagesVisibility();
 }
 
 void GxTouchSprite::setOpacity(std::uint8_t opacity) {
@@ -170,7 +170,7 @@ void GxTouchSprite::setOpacity(std::uint8_t opacity) {
 
 void GxTouchSprite::setColor(Color3 color) {
     Sprite::setColor(color);
-    forEachImage([color](Node& image) { image.setColor(color); });
+    if (imagesFollowColorAndVisibility()) forEachImage([color](Node& image) { image.setColor(color); });
 }
 
 Rect GxTouchSprite::rect() const {

@@ -85,6 +85,8 @@ public:
 protected:
     /// Drops the pressed look and reports the end of a touch.
     virtual void finishTouch(const Click& click);
+    /// Whether setColor and setVisible reach the three images too.
+    virtual bool imagesFollowColorAndVisibility() const { return true; }
     /// Null unless the normal image is a sprite.
     RefPtr<Sprite> copyOfNormalImage() const;
 

@@ -26,13 +26,12 @@ public:
     void setNormalImage(const RefPtr<Node>& image) override;
     /// Darkened instead of grey.
     void setDisabledImageAutoCreate() override;
-    /// These two leave the images alone.
-    void setColor(Color3 color) override { Sprite::setColor(color); }
-    void setVisible(bool visible) override { Sprite::setVisible(visible); }
 
 protected:
     /// The handler still sees the button pressed.
     void finishTouch(const Click& click) override;
+    /// Colour and visibility leave the images alone.
+    bool imagesFollowColorAndVisibility() const override { return false; }
 
 private:
     int positionOf(const SpriteFrame* frame) const;

@@ -11,7 +11,7 @@ constexpr int kAboveContent = 100;
 
 VTZoomScrollView::VTZoomScrollView() {
     const RefPtr<Node> cover = Node::create();
-    Node::addChild(cover, kAboveContent);
+    addFixedChild(cover, kAboveContent);
     m_zoomListener.onBegan = [this](Touch& touch) { return onTouchBegan_zoom(touch); };
     m_zoomListener.onMoved = [this](Touch& touch) { onTouchMoved_zoom(touch); };
     m_zoomListener.onEnded = [this](Touch& touch) { onTouchEnded_zoom(touch); };

@@ -9,6 +9,7 @@ constexpr int kSideMargin = 80;
 constexpr int kColumnPitch = 140;
 constexpr int kTileHeight = 114;
 constexpr int kFirstRowY = 114;
+constexpr int kFirstRowBottom = kFirstRowY - kTileHeight / 2;
 /// Stages kept on either side of the one at the view's lower edge.
 constexpr int kReach = 35;
 
@@ -30,7 +31,7 @@ float mapHeight(int stageCount) {
 
 StageRange stagesAround(float contentY, int stageCount) {
     const int atLowerEdge = static_cast<int>(-contentY / kRowPitch * kColumns - kColumns);
-    const int topRow = static_cast<int>((kViewSize.height - contentY - (kFirstRowY - kTileHeight / 2)) / kRowPitch);
+    const int topRow = static_cast<int>((kViewSize.height - contentY - kFirstRowBottom) / kRowPitch);
     const int last = std::max(atLowerEdge + kReach, (topRow + 1) * kColumns - 1);
     return {std::max(last - 2 * kReach, 0), std::min(last, stageCount - 1)};
 }

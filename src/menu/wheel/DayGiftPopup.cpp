@@ -28,7 +28,7 @@ void growIn(
 }
 
 RefPtr<GxTiledSprite> makePrizeImage() {
-    const auto image = makeRef<GxTiledSprite>();
+    auto image = makeRef<GxTiledSprite>();
     for (const PrizeSlot& prize : kPrizeSlots) image->addFrame(spriteFrames().get(prize.image));
     return image;
 }

@@ -19,7 +19,11 @@ void PlayScene::onSetData(const std::string& event) {
         onOpponentOut();
     } else if (name == "myoutend") {
         m_myOut = true;
+    } else {
+        return;
     }
+    // Nobody is left to answer, and a question about a silent opponent would only puzzle the player.
+    unschedule(&PlayScene::pingTick);
     refreshRematchButton();
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/chrono.h>
 
+#include "app/device/Language.h"
 #include "engine/base/Clock.h"
 #include "kit/util/Text.h"
 #include "services/promotion/CrossHost.h"
@@ -14,19 +15,8 @@ constexpr std::string_view kCommonTopic = "notion_other";
 constexpr std::string_view pushonmsg = "푸시 수신동의가 처리되었습니다.";
 constexpr std::string_view pushoffmsg = "푸시 수신거부가 처리되었습니다.";
 
-/// The first prefix that matches decides.
-constexpr std::pair<std::string_view, std::string_view> kTopicCodes[] = {
-    {"ko", "ko"},       {"ja", "ja"},    {"zh_tw", "zh_tw"}, {"zh_hk", "zh_tw"}, {"zh-hant", "zh_tw"},
-    {"zh-hk", "zh_tw"}, {"zh", "zh_cn"}, {"es", "es"},       {"ru", "ru"},       {"pt", "pt"},
-    {"de", "de"},       {"fr", "fr"},    {"it", "it"},       {"th", "th"},       {"in", "in"},
-    {"id", "in"},       {"vi", "vi"},    {"hi", "hi"},       {"tr", "tr"}};
-
 std::string topicOf(std::string_view language) {
-    const std::string lower = vtutils::xstrlor(language);
-    for (const auto& [prefix, code] : kTopicCodes) {
-        if (lower.starts_with(prefix)) return fmt::format("notion_{}", code);
-    }
-    return "notion_en";
+    return fmt::format("notion_{}", classifyLanguage(language).code);
 }
 
 void switchTopics(std::string_view topic, bool on) {

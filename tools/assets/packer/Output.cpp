@@ -29,6 +29,7 @@ std::vector<Asset> groupByFile(const std::vector<Picture>& pictures) {
     std::map<fs::path, std::vector<const Picture*>> groups;
     for (const Picture& picture : pictures) groups[picture.file].push_back(&picture);
     std::vector<Asset> assets;
+    assets.reserve(groups.size());
     for (auto& [file, members] : groups) assets.push_back({file, std::move(members)});
     return assets;
 }

@@ -48,7 +48,7 @@ std::deque<Source> loadSources(const fs::path& folder) {
     const auto isShared = [&](const fs::path& file) { return file.parent_path() == shared.name; };
 
     auto files = listFiles(folder);
-    std::ranges::stable_partition(files, isShared);
+    std::stable_partition(files.begin(), files.end(), isShared);
     for (const fs::path& file : files) {
         if (file.extension() != ".svg") continue;
         if (!isShared(file)) {

@@ -1,5 +1,6 @@
 #include "packer/Template.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -191,6 +192,7 @@ std::vector<std::pair<double, Value>> stepsOf(pugi::xml_node node, const Scope& 
     const int first = read("first", "0").integer();
     const int count = node.attribute("each") ? static_cast<int>(items.size()) : read("count", "1").integer();
     std::vector<std::pair<double, Value>> steps;
+    steps.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) steps.emplace_back(first + i, items.empty() ? Value() : Value(items[i]));
     return steps;
 }
