@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "app/AppManager.h"
+#include "app/save/StageCounts.h"
 #include "desktop/CommandLine.h"
 #include "drive/Driver.h"
 #include "engine/base/Clock.h"
@@ -34,7 +34,7 @@ constexpr Vec2 kPauseExitButton{360, 240};
 /// The yes of the question that follows in some modes.
 constexpr Vec2 kLeaveQuestionYes{522, 180};
 constexpr float kCell = 80;
-constexpr int kLoopedStages = 1000;
+constexpr int kEarlyStages = 40;
 /// In per cent, the chance that a launch shows the more-games screen.
 constexpr int kMoreGamesRate = 50;
 
@@ -124,21 +124,16 @@ private:
         m_driver.startAutoPlay();
     }
 
-    /// Mostly an early stage. The map goes on past the file's stages only once the file has its 1000, which are
-    /// the last 500 that those beyond replay.
+    /// Mostly an early stage; now and then one of the map's 5000, those beyond the file's 1000 included.
     void startPlay() {
-        const int fileStages = app().m_stageFileCount;
-        const int lastStage = fileStages >= kLoopedStages ? kMaxStageCount : fileStages;
         const bool arcade = upTo(5) == 0;
-        const int number = arcade ? 1 + upTo(2) : 1 + upTo(upTo(3) == 0 ? lastStage - 1 : std::min(40, lastStage - 1));
+        const int number = arcade ? 1 + upTo(2) : 1 + upTo(upTo(3) == 0 ? kMaxStageCount - 1 : kEarlyStages);
         note(fmt::format("play {} {}", arcade ? 2 : 0, number));
         m_driver.play(arcade ? 2 : 0, number);
     }
 
     bool assetsAreWhole() {
-        std::vector<std::string> bad = takeBadAssets();
-        // A stage file of fewer than 1000 stages has no records for the stages beyond it to replay.
-        if (app().m_stageFileCount < kLoopedStages) std::erase(bad, "raw/stage_all.dat");
+        const std::vector<std::string> bad = takeBadAssets();
         for (const std::string& name : bad) fmt::print(stderr, "after action {}: bad asset {}\n", m_actions, name);
         return bad.empty();
     }
