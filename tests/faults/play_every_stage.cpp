@@ -67,6 +67,7 @@ int playFile(GameMode mode, int threads, int every) {
         }
     };
     std::vector<std::jthread> workers;
+    workers.reserve(threads);
     for (int i = 0; i < threads; ++i) workers.emplace_back(work);
     workers.clear();
     fmt::print("{}: {} played, {} won, {} stopped at the turn limit, {:.1f} moves a play\n", stageFileName(mode),

@@ -91,6 +91,7 @@ Child start(const std::vector<std::string>& arguments) {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         execv("/proc/self/exe", argv.data());
