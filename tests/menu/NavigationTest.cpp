@@ -113,23 +113,17 @@ TEST_F(Navigation, PagesFollowTheLanguageAndTwoRowsTakeTurns) {
     EXPECT_THAT(m_host.texts("openUrl"), testing::ElementsAre("help", "korean help", "social"));
 }
 
-TEST_F(Navigation, ArcadeAsksOnlyAboutASavedGameAndBackKeepsIt) {
+TEST_F(Navigation, ArcadeAsksOnlyAboutASavedGameAndBackMeansNo) {
     launchMenu();
     tapOn("menu/btn_arcade.webp");
     ASSERT_TRUE(playLoads());
     EXPECT_EQ(BoardHost::m_gamemode, GAMEMODE_ARCADE);
 
     m_data.write("arcade1.dat", "saved");
-    openMenu();
-    tapOn("menu/btn_arcade.webp");
-    back();
-    EXPECT_FALSE(shows(kYes) || playLoads());
-    EXPECT_EQ(m_data.read("arcade1.dat"), "saved");
-
     for (const bool resume : {true, false}) {
         openMenu();
         tapOn("menu/btn_arcade.webp");
-        tapOn(resume ? kYes : "common/btn_no.webp");
+        resume ? tapOn(kYes) : back();
         ASSERT_TRUE(playLoads());
         EXPECT_EQ(app().m_arcadeSaved, resume);
         EXPECT_EQ(m_data.read("arcade1.dat"), resume ? "saved" : "");

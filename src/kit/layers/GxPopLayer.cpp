@@ -126,7 +126,6 @@ GxTouchSprite* GxPopLayer::addOkBtnFrame(std::string_view frame, Vec2 at, PopupB
 void GxPopLayer::onKeyReleased(KeyCode key) {
     if (!isBackKey(key)) return;
     OnClick_Hide_End();
-    if (m_backOnlyCloses) return;
     run(m_no.handler);
     run(m_closeButton->isVisible() ? m_hideHandler : m_ok.handler);
 }

@@ -56,8 +56,6 @@ public:
     /// Runs if the popup goes away unanswered.
     void setNoClickFunc(PopupButtonHandler handler) { m_dismissHandler = std::move(handler); }
     void setHideClickFunc(PopupButtonHandler handler) { m_hideHandler = std::move(handler); }
-    /// For a question whose no throws something away: the back key then only closes the popup.
-    void setBackOnlyCloses() { m_backOnlyCloses = true; }
 
     void onKeyReleased(KeyCode key) override;
 
@@ -77,7 +75,6 @@ private:
     Answer m_no{.z = 30};
     Answer m_ok{.z = 40};
     PopupButtonHandler m_hideHandler;
-    bool m_backOnlyCloses = false;
 };
 
 }  // namespace orb

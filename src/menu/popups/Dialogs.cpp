@@ -29,12 +29,9 @@ void MenuScene::showDialog(const RefPtr<GxPopLayer>& popup) {
 
 void MenuScene::onClick_Arcade() {
     if (!vtutils::bExistFile(vtutils::writableFilePath(arcadeFileName(kArcadeSlot)))) return OnClick_Arcade_new();
-    const auto popup = GxPopLayer::createYesNo(
+    showDialog(GxPopLayer::createYesNo(
         fmt::format("{}\n\n{}", localText("menu_continue_arcade1"), localText("menu_continue_arcade2")),
-        [this] { OnClick_Arcade_Continue(); }, [this] { OnClick_Arcade_new(); });
-    // No deletes the saved game, so backing out of the question must not answer it.
-    popup->setBackOnlyCloses();
-    showDialog(popup);
+        [this] { OnClick_Arcade_Continue(); }, [this] { OnClick_Arcade_new(); }));
 }
 
 void MenuScene::OnClick_Arcade_Continue() {
