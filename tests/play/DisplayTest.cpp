@@ -36,6 +36,21 @@ TEST_F(Display, GoalsCountDownToACheckMark) {
     EXPECT_EQ(rows[1].pieces.count->getString(), "80");
 }
 
+TEST_F(Display, AScoreGoalShowsItsTargetUntilTheCheckMarkReplacesIt) {
+    m_stage.missionindex_1 = MissionKind::Score;
+    m_stage.t_mission_score = 9000;
+    start(GAMEMODE_STAGE, 20);
+    const auto& row = ui().stageHud->goals.rows[0];
+    for (const int score : {8999, 9000}) {
+        solver().counters().score = score;
+        scene().refresh_game_info(true, 0);
+        wait(0.1f);
+        EXPECT_EQ(row.scoreTarget->isShown(), score < 9000) << score;
+        EXPECT_EQ(row.scoreCheck->isShown(), score >= 9000) << score;
+    }
+    EXPECT_EQ(row.scoreTarget->getString(), "9,000");
+}
+
 TEST_F(Display, TheGaugeFollowsTheScoreAndTheLastFiveMovesFlash) {
     start(GAMEMODE_STAGE, 20);
     const StageHud& hud = *ui().stageHud;

@@ -49,9 +49,11 @@ void GoalPanel::Row::build(Node& panel, float x) {
 void GoalPanel::Row::show(const StageSolver& solver, MissionKind mission, std::array<int, 3>& shown) {
     const MissionStatus status(solver, mission);
     const int target = solver.getStage().t_mission_score;
+    const bool scoreMet = solver.getScore() >= target;
     setScore(scoreTarget, target);
-    scoreTarget->setVisible(mission == MissionKind::Score);
-    scoreCheck->setVisible(mission == MissionKind::Score && solver.getScore() >= target);
+    // The check takes the target's place, as it takes a count's, rather than lying over it.
+    scoreTarget->setVisible(mission == MissionKind::Score && !scoreMet);
+    scoreCheck->setVisible(mission == MissionKind::Score && scoreMet);
 
     pieces.group->setVisible(status.countsPieces());
     pieces.show(status.pieces, shown[0]);
