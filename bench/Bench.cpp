@@ -127,9 +127,10 @@ void save(benchmark::State& state) {
     while (state.KeepRunning()) app().saveSaveData();
 }
 
-/// A finger swings the map down by several rows and back, so tiles are made and removed all the time.
+/// A finger swings the map down by several rows and back, so tiles are made and removed all the time. It starts on
+/// the map's upper sky, clear of the counters and the wheel, which would take the touch.
 void scrollMap(benchmark::State& state, int stage) {
-    constexpr Vec2 kStart{150, 950};
+    constexpr Vec2 kStart{360, 900};
     constexpr float kSwing = 700;
     const Game game(stage - 1);
     while (Driver::screen<VtLayer>()->isUpLayerExistAndModal()) {
