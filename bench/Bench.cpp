@@ -53,7 +53,8 @@ public:
         return nullptr;
     }
 
-    void finishFrame() const {
+    /// Out of line, so that a profiler can count frames alone: see docs/figures.md.
+    [[gnu::noinline]] void finishFrame() const {
         m_driver->step();
         director().draw();
         glFinish();
