@@ -54,7 +54,8 @@ public:
         return nullptr;
     }
 
-    void finishFrame() const {
+    /// Out of line, so that a profiler can count frames alone: see docs/figures.md.
+    [[gnu::noinline]] void finishFrame() const {
         m_driver->step();
         director().draw();
         glFinish();
@@ -129,13 +130,14 @@ void save(benchmark::State& state) {
 }
 
 /// A finger swings the map by several rows and back, into the map from whichever end it starts at, so tiles are made
-/// and removed all the time.
+/// and removed all the time. It starts on the map's sky, clear of the counters, the wheel and the buttons, which
+/// would take the touch.
 void scrollMap(benchmark::State& state, int stage) {
     constexpr float kSwing = 700;
     const Game game(stage - 1);
     // At the first stages the map lies at its bottom end and the finger pulls it down; at the last, the other way.
     const bool atTop = stage > kMaxStageCount / 2;
-    const Vec2 start{150, atTop ? 250.0f : 950.0f};
+    const Vec2 start{360, atTop ? 250.0f : 900.0f};
     const float direction = atTop ? 1 : -1;
     while (Driver::screen<VtLayer>()->isUpLayerExistAndModal()) {
         game->back();

@@ -111,6 +111,25 @@ TEST_F(RenderTest, ClipsNestAndHonourTheAlphaThreshold) {
     expectPixels({{{0, 100}, kBlue}, {{150, 50}, kEmpty}});
 }
 
+// The board's outline: whole pieces, which a stencil fills unsampled, beside pieces with transparent corners.
+TEST_F(RenderTest, AStencilOfOpaqueAndTransparentPiecesClipsToBoth) {
+    addFrame("whole", {40, 40}, kRed, true);
+    ClippingNode* outline = m_root->add(ClippingNode::create(Node::create()));
+    outline->setAlphaThreshold(0.5f);
+    outline->getStencil()->add(Sprite::createWithSpriteFrameName("whole"), {20, 20});
+    outline->getStencil()->add(picture(cornered(40, {}, kRed)), {60, 20});
+    outline->getStencil()->add(Sprite::createWithSpriteFrameName("whole"), {100, 20});
+    outline->add(fill(kBlue));
+    expectPixels({{{5, 35}, kBlue},
+                  {{35, 5}, kBlue},
+                  {{45, 35}, kEmpty},
+                  {{75, 35}, kBlue},
+                  {{65, 5}, kBlue},
+                  {{115, 35}, kBlue},
+                  {{125, 5}, kEmpty},
+                  {{20, 45}, kEmpty}});
+}
+
 TEST_F(RenderTest, OneSheetIsOneDrawCallAndWhatCannotBeSeenCostsNone) {
     addFrame("jewel", {80, 80});
     for (int i = 0; i < 81; ++i) {

@@ -109,13 +109,13 @@ Image EngineTest::capture() {
     return director().capture();
 }
 
-void EngineTest::addFrame(std::string_view name, Size size, Color4 color) {
+void EngineTest::addFrame(std::string_view name, Size size, Color4 color, bool opaque) {
     const std::string list = fmt::format("frame{}.plist", ++m_frameLists);
     m_assets.write(list, fmt::format("<plist><dict><key>frames</key><dict><key>{}</key><dict>"
                                      "<key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
-                                     "<key>width</key><integer>{}</integer><key>height</key><integer>{}</integer>"
+                                     "<key>width</key><integer>{}</integer><key>height</key><integer>{}</integer>{}"
                                      "</dict></dict></dict></plist>",
-                                     name, size.width, size.height));
+                                     name, size.width, size.height, opaque ? "<key>opaque</key><true/>" : ""));
     spriteFrames().addSheet(list, makeRef<Texture>(solidImage(size.width, size.height, color)));
 }
 

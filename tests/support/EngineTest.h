@@ -70,8 +70,8 @@ protected:
     static void pressBack();
     static Image capture();
 
-    /// Puts a plain picture into the frame cache.
-    void addFrame(std::string_view name, Size size, Color4 color = {255, 255, 255, 255});
+    /// Puts a plain picture into the frame cache. An opaque one is listed as such, as the packer lists it.
+    void addFrame(std::string_view name, Size size, Color4 color = {255, 255, 255, 255}, bool opaque = false);
 
     TempFolder m_assets;
     TempFolder m_data;

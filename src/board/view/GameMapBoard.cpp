@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/MapData.h"
 #include "board/StageSolver.h"
 #include "engine/nodes/ClippingNode.h"
@@ -19,6 +22,8 @@ constexpr std::array kWarpFrames{"game/warp_up.webp", "game/warp_down.webp", "ga
                                  "game/warp_right.webp"};
 /// The cells around a grid corner, in the order of the bits that number the outline's pieces.
 constexpr std::array<GridPos, 4> kCornerCells{{{-1, 0}, {0, 0}, {-1, -1}, {0, -1}}};
+/// All four cells around the corner.
+constexpr int kWholePiece = 0b1111;
 
 int signOf(int value) {
     return (value > 0) - (value < 0);
@@ -68,16 +73,25 @@ void GameMapBoard::setBoard() {
     m_flows = FlowDisplay(m_map, *m_overlay);
 }
 
+int GameMapBoard::maskPiece(GridPos corner) const {
+    int piece = 0;
+    for (std::size_t bit = 0; bit < kCornerCells.size(); ++bit) {
+        if (m_map.grid().cell(corner + kCornerCells[bit])) piece |= 1 << bit;
+    }
+    return piece;
+}
+
 void GameMapBoard::setMask() {
+    std::vector<std::pair<GridPos, int>> pieces;
     for (int y = 0; y <= kBoardSide; ++y) {
         for (int x = 0; x <= kBoardSide; ++x) {
-            const GridPos corner{x, y};
-            int piece = 0;
-            for (std::size_t bit = 0; bit < kCornerCells.size(); ++bit) {
-                if (m_map.grid().cell(corner + kCornerCells[bit])) piece |= 1 << bit;
-            }
-            if (piece != 0) m_mask->add(makeSprite(fmt::format("game/mask{}.webp", piece)), corner.corner());
+            if (const int piece = maskPiece({x, y})) pieces.emplace_back(GridPos{x, y}, piece);
         }
+    }
+    // A stencil fills the whole pieces without sampling them, so together they make one batch.
+    std::ranges::stable_partition(pieces, [](const auto& corner) { return corner.second == kWholePiece; });
+    for (const auto& [corner, piece] : pieces) {
+        m_mask->add(makeSprite(fmt::format("game/mask{}.webp", piece)), corner.corner());
     }
 }
 

@@ -77,6 +77,8 @@ private:
     void dragTo(GridPos cell);
     void applyItem(GridPos cell);
 
+    /// The outline's piece at a grid corner, a bit for each cell around it; 0 for none.
+    int maskPiece(GridPos corner) const;
     void setMask();
     void addPipeSprite(const PipeData& pipe);
     void addTilePortSprite(const CellData& cell);

@@ -47,10 +47,12 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
         place.y = getContentSize().height - place.maxY();
         source = {source.x, source.maxY(), source.width, -source.height};
     }
-    // Not blending is faster but starts a new draw call, which only a large picture repays.
+    // Not blending is faster but starts a new draw call, which only a large picture repays, or a stencil, which
+    // then need not sample it.
     constexpr float kLargeArea = 256 * 256;
     const bool covers = m_frame && m_frame->opaque && getOpacity() == kOpaque && m_blend == Blend::Normal && !m_shader;
-    const Blend blend = covers && place.width * place.height >= kLargeArea ? Blend::None : m_blend;
+    const bool alone = place.width * place.height >= kLargeArea || renderer.isStencilling();
+    const Blend blend = covers && alone ? Blend::None : m_blend;
     renderer.drawRect(toWorld, place, premultiplied(getColor(), getOpacity()), {getTexture(), blend, m_shader}, source);
 }
 

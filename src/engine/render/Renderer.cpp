@@ -111,8 +111,10 @@ Affine Renderer::snapped(Affine toWorld, Vec2 corner) const {
 }
 
 void Renderer::add(const Material& material, const std::array<Vertex, 4>& quad) {
-    // Blending means nothing to a stencil, so it must not split a stencil's batch.
-    const Material wanted = m_stencilPass ? Material{material.texture} : material;
+    // Blending means nothing to a stencil, so it must not split a stencil's batch. An unblended picture has no
+    // transparency, so it covers its whole rectangle and needs no sampling.
+    const bool sampled = m_stencilPass && m_stencilPass->alphaThreshold && material.blend != Blend::None;
+    const Material wanted = m_stencilPass ? Material{sampled ? material.texture : nullptr} : material;
     if (wanted != m_material || m_buffers.vertices.size() == 4 * kMaxQuads) flush();
     m_material = wanted;
     m_buffers.vertices.insert(m_buffers.vertices.end(), quad.begin(), quad.end());

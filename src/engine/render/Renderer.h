@@ -58,6 +58,8 @@ public:
 
     void flush();
     int getDrawCalls() const { return m_drawCalls; }
+    /// Drawing a stencil, where only coverage counts.
+    bool isStencilling() const { return m_stencilPass.has_value(); }
     /// Pixels a point.
     float getDensity() const { return m_target.pixels.height / m_target.size.height; }
 
