@@ -95,6 +95,19 @@ TEST_F(FilesTest, TheLoaderCallsBackOnTheMainThreadAndAtOnceWhenCached) {
     EXPECT_EQ(loaded.size(), 3u);
 }
 
+TEST_F(FilesTest, PicturesLoadedTogetherAreCachedAsIfLoadedOneByOne) {
+    m_assets.write("a.pvr.ccz", packTextureArchive(solidImage(30, 20, {1, 2, 3, 255}), kKey));
+    m_assets.write("b.png", encodePng(solidImage(8, 4, {4, 5, 6, 255})));
+    textures().setArchiveKey(kKey);
+    Texture* const cached = textures().load("b.png");
+    textures().loadTogether(std::vector<std::string>{"a.pvr.ccz", "b.png", "absent.png"});
+    ASSERT_NE(textures().find("a.pvr.ccz"), nullptr);
+    EXPECT_EQ(textures().find("a.pvr.ccz")->getSize(), Size(30, 20));
+    EXPECT_EQ(textures().find("b.png"), cached);
+    EXPECT_EQ(textures().find("absent.png"), nullptr);
+    EXPECT_THAT(takeBadAssets(), ElementsAre("absent.png"));
+}
+
 TEST_F(FilesTest, DamagedAssetsAreReportedOnceByNameAndDrawNothing) {
     const Image image = solidImage(64, 64, {9, 9, 9, 255});
     m_assets.write("sound.png", encodePng(image));

@@ -26,6 +26,10 @@ std::string frameList(std::string_view sheet) {
     return fmt::format("{}.plist", sheet);
 }
 
+std::string archive(std::string_view sheet) {
+    return fmt::format("{}.pvr.ccz", sheet);
+}
+
 bool isLoaded(std::string_view sheet) {
     return spriteFrames().isSheetLoaded(frameList(sheet));
 }
@@ -41,13 +45,17 @@ void SheetLoader::loadResource(SheetGroup group) {
     m_resourceGroup = group;
     m_resourceIndex = 0;
     if (group != SheetGroup::Common) return loadNextTexture();
+    // The launch waits for these, so they are decoded side by side.
+    std::vector<std::string> archives;
+    for (const std::string_view sheet : sheetsOf(group)) archives.push_back(archive(sheet));
+    textures().loadTogether(archives);
     for (const std::string_view sheet : sheetsOf(group)) spriteFrames().addSheet(frameList(sheet));
 }
 
 void SheetLoader::loadNextTexture() {
     const auto sheets = sheetsOf(m_resourceGroup);
     if (m_resourceIndex == sheets.size()) return;
-    textures().loadAsync(fmt::format("{}.pvr.ccz", sheets[m_resourceIndex]),
+    textures().loadAsync(archive(sheets[m_resourceIndex]),
                          m_chain.guard([this](Texture* texture) { pvrPlistImageAsyncCallback(texture); }));
 }
 

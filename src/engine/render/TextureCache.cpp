@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <thread>
 
 #include "engine/base/Immortal.h"
@@ -85,6 +86,21 @@ Texture* TextureCache::tryLoad(std::string_view name) {
     if (Texture* cached = find(name)) return cached;
     auto image = decodeFile(files().find(name), m_key);
     return image ? add(name, std::move(*image)) : nullptr;
+}
+
+void TextureCache::loadTogether(std::span<const std::string> names) {
+    std::vector<std::pair<std::string_view, std::future<std::optional<Image>>>> decodes;
+    for (const std::string& name : names) {
+        if (!find(name))
+            decodes.emplace_back(name, std::async(std::launch::async, decodeFile, files().find(name), m_key));
+    }
+    for (auto& [name, decode] : decodes) {
+        if (std::optional<Image> image = decode.get()) {
+            add(name, std::move(*image));
+        } else {
+            reportUnloadable(name);
+        }
+    }
 }
 
 void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)> done) {

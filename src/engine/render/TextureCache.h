@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "engine/base/StringMap.h"
 #include "engine/image/TextureArchive.h"
@@ -23,6 +25,8 @@ public:
     Texture* load(std::string_view name);
     /// The same without the report, for a picture that may well not be there.
     Texture* tryLoad(std::string_view name);
+    /// Loads each as `load` does, decoding them side by side, each on a thread of its own.
+    void loadTogether(std::span<const std::string> names);
     /// Decodes on the loader thread and calls back on the main thread, with null on failure. A cached texture calls
     /// back at once.
     void loadAsync(std::string_view name, std::function<void(Texture*)> done);
