@@ -1,5 +1,6 @@
 #include "stages/Compose.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -480,7 +481,7 @@ std::vector<Draft> composeOpenBoards(const Shapes& shapes, int count) {
     };
     const auto fair = [&](int i) { return isSymmetric(shapes.outlines[i].cells) && isWhole(shapes.outlines[i].cells); };
     std::ranges::stable_sort(order, std::greater{}, cells);
-    std::ranges::stable_partition(order, fair);
+    std::stable_partition(order.begin(), order.end(), fair);
     std::vector<Draft> boards;
     for (int number = 1; number <= count; ++number) {
         const Outline& outline = shapes.outlines[order[(number - 1) % std::ssize(order)]];

@@ -171,8 +171,9 @@ std::vector<std::filesystem::path> drawContactSheets(const StageSet& set, const 
         Painter painter(kWidth, kHeight);
         for (std::size_t i = first; i < std::min(set.records.size(), first + kPerSheet); ++i) {
             const int at = static_cast<int>(i - first);
-            drawStage(painter, set.records[i], kGap + at % kColumns * (kBoard + kGap),
-                      kGap + at / kColumns * (kBoard + kCaption + kGap));
+            const int column = at % kColumns, row = at / kColumns;
+            drawStage(painter, set.records[i], kGap + column * (kBoard + kGap),
+                      kGap + row * (kBoard + kCaption + kGap));
         }
         files.push_back(folder / fmt::format("{}-{:04}.png", prefix, first + 1));
         painter.save(files.back());

@@ -122,6 +122,7 @@ void settleLimits(std::span<const StageRecord* const> stages, std::span<Tuning> 
 
 std::vector<const StageRecord*> pointersTo(const std::vector<StageRecord>& records) {
     std::vector<const StageRecord*> pointers;
+    pointers.reserve(records.size());
     for (const StageRecord& record : records) pointers.push_back(&record);
     return pointers;
 }

@@ -115,6 +115,7 @@ void playOne(const Options& options, int number, int plays) {
     if (number < 1 || number > std::ssize(catalog.stages.records)) throw Mistake("there is no stage {}", number);
     const StageRecord& stage = catalog.stages.records[number - 1];
     std::vector<PlayJob> jobs;
+    jobs.reserve(plays);
     for (int play = 0; play < plays; ++play)
         jobs.push_back({&stage, GAMEMODE_STAGE, static_cast<std::uint32_t>(play + 1)});
     const auto outcomes = playAll(jobs, options.threads, "play");

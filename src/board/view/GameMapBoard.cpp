@@ -89,7 +89,8 @@ void GameMapBoard::setMask() {
         }
     }
     // A stencil fills the whole pieces without sampling them, so together they make one batch.
-    std::ranges::stable_partition(pieces, [](const auto& corner) { return corner.second == kWholePiece; });
+    std::stable_partition(pieces.begin(), pieces.end(),
+                          [](const auto& corner) { return corner.second == kWholePiece; });
     for (const auto& [corner, piece] : pieces) {
         m_mask->add(makeSprite(fmt::format("game/mask{}.webp", piece)), corner.corner());
     }
