@@ -6,6 +6,7 @@
 #include "desktop/ScriptedPeer.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/base/Report.h"
+#include "support/OnScreen.h"
 
 namespace orb {
 
@@ -35,6 +36,11 @@ std::string GameTest::run(const std::string& commands) {
 
 std::string GameTest::toastText() {
     return m_game->host().toasts().text();
+}
+
+void GameTest::tapOn(std::string_view pictureOrText, float wait) {
+    m_game->tap(placeOf(pictureOrText));
+    m_game->wait(wait);
 }
 
 std::string freeLoopbackAddress() {

@@ -22,6 +22,10 @@ protected:
     std::string run(const std::string& commands);
     /// The host's toast; empty when none is showing.
     std::string toastText();
+    /// Taps the picture or the text on the screen, and lets the game answer.
+    void tapOn(std::string_view pictureOrText, float wait = 0.4f);
+    /// A whole-number member of the drive's `state`.
+    int state(const char* member) { return m_game->state()[member].asInt(); }
 
     TempFolder m_data;
     TempFolder m_assets;

@@ -31,13 +31,7 @@ protected:
         m_assets.write(name, writeStageFile(stages));
     }
 
-    void tapOn(std::string_view pictureOrText) {
-        game().tap(placeOf(pictureOrText));
-        game().wait(0.4f);
-    }
-
     void back() { run("back\nwait 0.4"); }
-    int state(const char* member) { return game().state()[member].asInt(); }
     std::string scene() { return game().state()["scene"].asString(); }
 
     void startStage(int number) {

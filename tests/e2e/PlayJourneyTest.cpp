@@ -42,11 +42,6 @@ protected:
         m_assets.write(name, writeStageFile(stages));
     }
 
-    void tapOn(std::string_view pictureOrText, float wait = 0.4f) {
-        game().tap(placeOf(pictureOrText));
-        game().wait(wait);
-    }
-    int state(const char* member) { return game().state()[member].asInt(); }
     std::int64_t score() { return game().state()["score"].asInt64(); }
 
     /// Through the drive's own command, as the start button would.

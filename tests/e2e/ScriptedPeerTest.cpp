@@ -28,7 +28,6 @@ protected:
     int port() const { return std::stoi(m_options.game.match.substr(m_options.game.match.rfind(':') + 1)); }
     MatchRoom& room() { return game().host().matchRoom(); }
     static PlayScene* play() { return Driver::screen<PlayScene>(); }
-    int state(const char* member) { return game().state()[member].asInt(); }
 
     /// From the menu's Versus button to the waiting toast.
     void seek() {
@@ -94,11 +93,6 @@ protected:
     bool untilPinged(ScriptedPeer& peer) { return !untilSaid(peer, "ping", 5.2f, false).isNull(); }
 
     static constexpr float kSlice = 0.05f;
-
-    void tapOn(std::string_view pictureOrText) {
-        game().tap(placeOf(pictureOrText));
-        game().wait(0.4f);
-    }
 };
 
 TEST_F(ScriptedOpponent, AMatchOfEqualScoresIsADraw) {
