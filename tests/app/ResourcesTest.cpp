@@ -8,6 +8,7 @@
 #include "engine/base/Report.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Skeleton.h"
+#include "engine/render/TextureCache.h"
 
 namespace orb {
 namespace {
@@ -149,6 +150,34 @@ TEST_F(LoadingTest, OneRequestAtATimeLoadsItsSheetsAndFadesToItsScene) {
     loadScene(show(createLayer<VtLayer>()), LoadTarget::Play);
     wait(0.15f);
     EXPECT_THAT(m_made, ElementsAre("play", "play"));
+}
+
+TEST_F(LoadingTest, TheMenuGivesBackThePlaySheetsAfterItsFadeAndPlayLoadsThemAgain) {
+    const auto playSheetsLoaded = [] {
+        return spriteFrames().isSheetLoaded("game.plist") && textures().find("effect.pvr.ccz");
+    };
+    loadScene(m_caller, LoadTarget::Menu);
+    wait(1);
+    loadScene(show(createLayer<VtLayer>()), LoadTarget::Play);
+    wait(1);
+    EXPECT_TRUE(playSheetsLoaded());
+    EXPECT_TRUE(spriteFrames().isSheetLoaded("menu.plist"));
+
+    loadScene(show(createLayer<VtLayer>()), LoadTarget::Menu);
+    ASSERT_TRUE(runUntil([] { return director().isSwitching(); }));
+    wait(0.4f);
+    EXPECT_TRUE(director().isSwitching());
+    EXPECT_TRUE(playSheetsLoaded());
+    wait(0.3f);
+    EXPECT_FALSE(spriteFrames().isSheetLoaded("game.plist"));
+    EXPECT_EQ(textures().find("effect.pvr.ccz"), nullptr);
+    EXPECT_EQ(spriteFrames().find("effect/boom00.webp"), nullptr);
+    EXPECT_TRUE(spriteFrames().isSheetLoaded("menu.plist"));
+
+    loadScene(show(createLayer<VtLayer>()), LoadTarget::Play);
+    wait(1);
+    EXPECT_TRUE(playSheetsLoaded());
+    EXPECT_THAT(m_made, ElementsAre("menu", "play", "menu", "play"));
 }
 
 TEST_F(LoadingTest, AfterATimeOutTheCallerStaysAndMayAskAgain) {

@@ -1,5 +1,7 @@
 #include "app/resources/LoadingLayer.h"
 
+#include <optional>
+
 #include "app/AppManager.h"
 #include "app/resources/SceneFactories.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +16,14 @@ constexpr std::uint8_t kVeilOpacity = 196;
 constexpr float kPollInterval = 0.1f;
 constexpr float kTimeLimit = 60;
 constexpr float kFadeTime = 0.5f;
+constexpr const char* kReleaseTimer = "release";
+
+/// The sheets that a target's scene can do without. The play scene shows frames of the menu's sheets too (its
+/// background, its results, the shop), so only the menu gives any back.
+std::optional<SheetGroup> unusedBy(LoadTarget target) {
+    if (target == LoadTarget::Menu) return SheetGroup::Play;
+    return {};
+}
 
 }  // namespace
 
@@ -56,9 +66,22 @@ void LoadingLayer::readLoadingThread(float dt) {
 }
 
 void LoadingLayer::loadEnd() {
-    const SceneFactory& factory = m_target == LoadTarget::Play ? sceneFactories().play : sceneFactories().menu;
+    const LoadTarget target = m_target;
+    const SceneFactory& factory = target == LoadTarget::Play ? sceneFactories().play : sceneFactories().menu;
     leaveCaller();
-    if (const RefPtr<Scene> scene = factory ? factory() : nullptr) director().replaceScene(scene, kFadeTime);
+    const RefPtr<Scene> scene = factory ? factory() : nullptr;
+    if (!scene) return;
+    director().replaceScene(scene, kFadeTime);
+    if (const auto unused = unusedBy(target)) releaseAfterTheSwitch(*unused);
+}
+
+/// Not before the fade is over: until then the scene that goes is still drawn and still running.
+void LoadingLayer::releaseAfterTheSwitch(SheetGroup group) {
+    m_poll.schedule(kReleaseTimer, kPollInterval, [group, this](float) {
+        if (director().isSwitching()) return;
+        m_poll.unschedule(kReleaseTimer);
+        app().unLoadResource(group);
+    });
 }
 
 void LoadingLayer::leaveCaller() {

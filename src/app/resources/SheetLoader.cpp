@@ -69,6 +69,11 @@ bool SheetLoader::checkLoadResourceEnd() const {
     return std::ranges::all_of(sheetsOf(m_resourceGroup), isLoaded);
 }
 
+void SheetLoader::unLoadResource(SheetGroup group) {
+    if (group == m_resourceGroup) m_chain.renew();
+    for (const std::string_view sheet : sheetsOf(group)) spriteFrames().removeSheet(frameList(sheet));
+}
+
 SpriteFrameList SheetLoader::getAnimation(std::string_view pattern, int count, int first) {
     SpriteFrameList frames;
     for (int number = first; number < first + count; ++number) {
