@@ -162,7 +162,9 @@ TEST_F(LoadingTest, ADamagedSheetIsNamedAtOnceAndTheMenuGoesOnWithoutItWhileAPla
         spriteFrames().clear();
         textures().clear();
         m_made.clear();
-        const auto damaged = m_assets.write(file, "scribble");
+        // Cut short, an archive still begins as one packed with the game's key.
+        const Bytes whole = files().read(file).value();
+        const auto damaged = m_assets.write(file, ByteView(whole).first(whole.size() / 2));
         const std::string errors = errorsOf([&] {
             loadScene(m_caller, target);
             wait(0.3f);

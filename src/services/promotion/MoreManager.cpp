@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "engine/base/Clock.h"
-#include "engine/render/TextureCache.h"
 #include "kit/util/Text.h"
 #include "services/promotion/Feed.h"
 
