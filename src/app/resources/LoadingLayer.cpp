@@ -74,15 +74,18 @@ void LoadingLayer::loadEnd() {
     const RefPtr<Scene> scene = factory ? factory() : nullptr;
     if (!scene) return;
     director().replaceScene(scene, kFadeTime);
-    if (const auto unused = unusedBy(target)) releaseAfterTheSwitch(*unused);
+    if (const auto unused = unusedBy(target)) releaseAfterTheSwitch(scene, *unused);
 }
 
-/// Not before the fade is over: until then the scene that goes is still drawn and still running.
-void LoadingLayer::releaseAfterTheSwitch(SheetGroup group) {
-    m_poll.schedule(kReleaseTimer, kPollInterval, [group, this](float) {
+/// Not before the fade is over, since until then the scene that goes is still drawn and still running; and not at all
+/// if another scene has come meanwhile.
+void LoadingLayer::releaseAfterTheSwitch(RefPtr<Scene> scene, SheetGroup group) {
+    m_poll.schedule(kReleaseTimer, kPollInterval, [scene = std::move(scene), group, this](float) {
         if (director().isSwitching()) return;
+        // Unscheduling ends this callback's captures.
+        const auto unused = director().getRunningScene() == scene ? std::optional(group) : std::nullopt;
         m_poll.unschedule(kReleaseTimer);
-        app().unLoadResource(group);
+        if (unused) app().unLoadResource(*unused);
     });
 }
 

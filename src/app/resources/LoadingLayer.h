@@ -26,7 +26,7 @@ private:
     void startLoadingThread();
     void readLoadingThread(float dt);
     void loadEnd();
-    void releaseAfterTheSwitch(SheetGroup group);
+    void releaseAfterTheSwitch(RefPtr<Scene> scene, SheetGroup group);
     void leaveCaller();
     void becomeIdle();
 
