@@ -6,7 +6,11 @@
 #include "app/online/Commands.h"
 #include "e2e/GameTest.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "kit/widgets/GxTouchSprite.h"
 #include "support/CatalogueServer.h"
+#include "support/OnScreen.h"
 
 namespace orb {
 namespace {
@@ -22,6 +26,24 @@ protected:
         game().wait(0.2f);
     }
 };
+
+/// Where each button of the running screen shows, in design pixels. A button scrolled out of its window does not
+/// show, and a backdrop or a panel that takes a drag is no button.
+std::vector<Rect> shownButtons() {
+    constexpr float kLargestButton = 720 * 1280 / 4;
+    std::vector<Rect> found;
+    for (Node* node : shownNodes()) {
+        if (!dynamic_cast<GxTouchSprite*>(node)) continue;
+        Rect place = node->getNodeToWorld().bounds(node->getContentRect());
+        for (const Node* above = node->getParent(); above; above = above->getParent()) {
+            if (dynamic_cast<const ScrollView*>(above)) {
+                place = place.intersection(above->getNodeToWorld().bounds(above->getContentRect()));
+            }
+        }
+        if (place.width > 0 && place.height > 0 && place.width * place.height < kLargestButton) found.push_back(place);
+    }
+    return found;
+}
 
 TEST_F(DesktopHostTest, TheTestStoreIsFreeAndKeepsPurchasesUntilTheyAreConfirmed) {
     launch().wait(0.2f);
@@ -40,6 +62,44 @@ TEST_F(DesktopHostTest, TheTestStoreIsFreeAndKeepsPurchasesUntilTheyAreConfirmed
     }
     launch();
     EXPECT_EQ(getPayment().id, 0);
+}
+
+TEST_F(DesktopHostTest, TheShopShowsTheTestStoresPriceInTheGamesLanguage) {
+    for (const auto& [language, price] : {std::pair("de", "GRATIS"), {"th", "ฟรี"}, {"zh_TW", "免費"}}) {
+        SCOPED_TRACE(language);
+        m_options.game.language = language;
+        ASSERT_TRUE(launch().untilMenu());
+        tapOn("menu/btn_shop.webp", 1);
+        EXPECT_EQ(vars().getShop_ItemPriceString(5), price);
+        EXPECT_TRUE(reads(price));
+        EXPECT_FALSE(reads("FREE"));
+    }
+}
+
+TEST_F(DesktopHostTest, AToastCoversNoButtonOfTheScreensUnderIt) {
+    ASSERT_TRUE(launch().untilMenu());
+    const auto expectClear = [&](std::string_view screen) {
+        SCOPED_TRACE(screen);
+        // As long as a toast may be before it shrinks.
+        toastLong("Toasts take up to three lines\nof text, or shrink to fit,\nlike a list of best values");
+        const Node* shown = director().getOverlay().getChildByName("toast");
+        ASSERT_TRUE(shown);
+        const Rect toast = shown->getBoundingBox();
+        EXPECT_GT(toast.height, 100);
+        for (const Rect& button : shownButtons()) {
+            EXPECT_FALSE(button.intersects(toast)) << button.x << ", " << button.y;
+        }
+    };
+    expectClear("menu");
+    for (const char* opener : {"menu/menu_google.webp", "menu/menu_option.webp", "menu/btn_shop.webp"}) {
+        tapOn(opener, 1);
+        expectClear(opener);
+        game().back();
+        game().wait(1);
+    }
+    ASSERT_TRUE(game().play(0, 12));
+    ASSERT_TRUE(game().untilIdle());
+    expectClear("play");
 }
 
 TEST_F(DesktopHostTest, ACatalogueAddressBringsMoreGamesForThePlayersCountry) {

@@ -1,5 +1,6 @@
 #include "desktop/host/Toasts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppManager.h"
@@ -14,37 +15,49 @@ namespace {
 
 constexpr std::string_view kNodeName = "toast";
 constexpr float kFontSize = 28;
-constexpr float kMaxTextWidth = 600;
-constexpr float kBottom = 190;
+// Toasts hang from the top edge, in the band that the play screen leaves to a banner, narrow enough to pass between
+// the menu's quit button and the shop's close button, and low enough to stay above the menu's row of buttons.
+constexpr float kTop = 1272;
+constexpr float kMaxTextWidth = 480;
+constexpr float kMaxTextHeight = 110;
 constexpr float kCornerRadius = 22;
 constexpr Color4 kFill{18, 14, 44, 240};
 constexpr Color4 kRim{232, 190, 104, 255};
 
-/// The outline that keeps kCornerRadius away from a box around the origin.
-std::vector<Vec2> roundedOutline(Size box) {
+/// The outline that keeps kCornerRadius away from a box around `centre`.
+std::vector<Vec2> roundedOutline(Size box, Vec2 centre) {
     constexpr int kSteps = 6;
     std::vector<Vec2> outline;
     for (int quarter = 0; const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec2 corner(side.x * box.width / 2, side.y * box.height / 2);
         for (int step = 0; step <= kSteps; ++step) {
             const float angle = toRadians(90.0f * (quarter * kSteps + step) / kSteps);
-            outline.push_back(corner + Vec2(std::cos(angle), std::sin(angle)) * kCornerRadius);
+            outline.push_back(centre + corner + Vec2(std::cos(angle), std::sin(angle)) * kCornerRadius);
         }
         ++quarter;
     }
     return outline;
 }
 
+/// Its content size is the panel's, rim and all.
 RefPtr<Node> makeToast(std::string_view text) {
     const auto label = Label::create(text, kFontSize);
     if (label->getContentSize().width > kMaxTextWidth) label->setDimensions({kMaxTextWidth, 0});
-    const Size size = label->getContentSize();
+    // A long list shrinks rather than reach down over the buttons.
+    if (label->getContentSize().height > kMaxTextHeight) {
+        label->setDimensions({std::min(label->getContentSize().width, kMaxTextWidth), kMaxTextHeight});
+    }
+    const Size lines = label->getContentSize();
+    const Size box{lines.width + 12, lines.height - 12};
+    const Size panelSize{box.width + 2 * kCornerRadius, box.height + 2 * kCornerRadius};
+    const Vec2 centre(panelSize.width / 2, panelSize.height / 2);
 
     const auto panel = DrawNode::create();
-    panel->drawPolygon(roundedOutline({size.width + 12, size.height - 12}), kFill, 2, kRim);
-    panel->setPosition({g_designSize.width / 2, kBottom + size.height / 2});
+    panel->setContentSize(panelSize);
+    panel->drawPolygon(roundedOutline(box, centre), kFill, 2, kRim);
+    panel->setPosition({(g_designSize.width - panelSize.width) / 2, kTop - panelSize.height});
     panel->setName(kNodeName);
-    panel->addChild(label);
+    panel->add(label, centre);
     return panel;
 }
 

@@ -46,7 +46,8 @@ std::vector<Picture> expandPicture(const Request& request, const std::vector<Lan
 
     std::vector<Picture> versions;
     for (const Language& language : languages) {
-        const Scope scope{&request.scope, {{"w", picture.width}, {"h", picture.height}, {"lang", language.code}}};
+        Scope scope = languageScope(&request.scope, language);
+        scope.values.insert({{"w", picture.width}, {"h", picture.height}});
         auto expansion = expandTemplate(request.node, *request.source, scope, language, picture.width, picture.height);
         const bool hasWords = expansion.usesStringTable || !versions.empty();
         picture.svg = std::move(expansion.svg);

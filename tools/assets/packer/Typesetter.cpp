@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "engine/text/LineBreaks.h"
 #include "packer/Support.h"
 
 namespace orb::pack {
@@ -112,9 +113,14 @@ void typesetLabel(pugi::xml_node label) {
     Paragraph paragraph(label.attribute("text").value(), label);
     const auto alignment = across == 0 ? PANGO_ALIGN_LEFT : across == 1 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
     pango_layout_set_alignment(paragraph.layout(), alignment);
-    if (label.attribute("wrap").as_bool())
-        pango_layout_set_width(paragraph.layout(), pango_units_from_double(box.width));
+    const bool wraps = label.attribute("wrap").as_bool();
+    if (wraps) pango_layout_set_width(paragraph.layout(), pango_units_from_double(box.width));
     shrinkToFit(paragraph, box);
+    // The words are placed by their ink, so a narrower width moves nothing but the breaks.
+    if (wraps && balanceLines(paragraph.layout()) > 0 &&
+        hasStrandedLine(paragraph.layout(), pango_units_from_double(box.width))) {
+        throw Error("'{}' leaves a word or a stop alone on its last line", pango_layout_get_text(paragraph.layout()));
+    }
 
     const Box ink = paragraph.ink();
     double top = box.y + (box.height - ink.height) * down;
