@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/AppManager.h"
@@ -28,7 +29,7 @@ protected:
 };
 
 /// Where each button of the running screen shows, in design pixels. A button scrolled out of its window does not
-/// show, and a backdrop or a panel that takes a drag is no button.
+/// show, nor does one under a backdrop or a panel, which is no button itself.
 std::vector<Rect> shownButtons() {
     constexpr float kLargestButton = 720 * 1280 / 4;
     std::vector<Rect> found;
@@ -40,7 +41,11 @@ std::vector<Rect> shownButtons() {
                 place = place.intersection(above->getNodeToWorld().bounds(above->getContentRect()));
             }
         }
-        if (place.width > 0 && place.height > 0 && place.width * place.height < kLargestButton) found.push_back(place);
+        if (place.width * place.height >= kLargestButton) {
+            std::erase_if(found, [&](const Rect& below) { return place.intersection(below).size() == below.size(); });
+        } else if (place.width > 0 && place.height > 0) {
+            found.push_back(place);
+        }
     }
     return found;
 }
@@ -77,29 +82,38 @@ TEST_F(DesktopHostTest, TheShopShowsTheTestStoresPriceInTheGamesLanguage) {
 }
 
 TEST_F(DesktopHostTest, AToastCoversNoButtonOfTheScreensUnderIt) {
+    // As tall as a toast may be before it shrinks; and a list as long as the achievements, which the side panel asks
+    // for.
+    const std::string longest = "Toasts take up to three lines\nof text, or shrink to fit,\nlike a list of best values";
+    std::string list = "First";
+    for (int row = 2; row <= 15; ++row) list += fmt::format("\nAchievement number {}: 0 / {}", row, row * 100);
+
     ASSERT_TRUE(launch().untilMenu());
-    const auto expectClear = [&](std::string_view screen) {
+    const auto expectClear = [&](std::string_view screen, const std::vector<std::string>& texts) {
         SCOPED_TRACE(screen);
-        // As long as a toast may be before it shrinks.
-        toastLong("Toasts take up to three lines\nof text, or shrink to fit,\nlike a list of best values");
-        const Node* shown = director().getOverlay().getChildByName("toast");
-        ASSERT_TRUE(shown);
-        const Rect toast = shown->getBoundingBox();
-        EXPECT_GT(toast.height, 100);
-        for (const Rect& button : shownButtons()) {
-            EXPECT_FALSE(button.intersects(toast)) << button.x << ", " << button.y;
+        for (const std::string& text : texts) {
+            toastLong(text);
+            const Node* shown = director().getOverlay().getChildByName("toast");
+            ASSERT_TRUE(shown);
+            const Rect toast = shown->getBoundingBox();
+            EXPECT_GT(toast.height, 100);
+            for (const Rect& button : shownButtons()) {
+                EXPECT_FALSE(button.intersects(toast)) << button.x << ", " << button.y;
+            }
         }
     };
-    expectClear("menu");
-    for (const char* opener : {"menu/menu_google.webp", "menu/menu_option.webp", "menu/btn_shop.webp"}) {
+    expectClear("menu", {longest});
+    for (const auto& [opener, texts] : {std::pair("menu/menu_google.webp", std::vector{longest, list}),
+                                        {"menu/menu_option.webp", {longest}},
+                                        {"menu/btn_shop.webp", {longest}}}) {
         tapOn(opener, 1);
-        expectClear(opener);
+        expectClear(opener, texts);
         game().back();
         game().wait(1);
     }
     ASSERT_TRUE(game().play(0, 12));
     ASSERT_TRUE(game().untilIdle());
-    expectClear("play");
+    expectClear("play", {longest});
 }
 
 TEST_F(DesktopHostTest, ACatalogueAddressBringsMoreGamesForThePlayersCountry) {

@@ -16,14 +16,14 @@ struct LanguageFaces {
 constexpr const char* kLatin = "Noto Sans";
 
 constexpr std::array<LanguageFaces, 8> kFaces{{
-    {"ko", {"BM JUA_TTF,Noto Sans CJK KR,Noto Sans", 400, "Noto Sans,Noto Sans CJK KR"}},
-    {"ja", {"M PLUS 1,Noto Sans CJK JP,Noto Sans", 900, "Noto Sans,Noto Sans CJK JP"}},
-    {"zh-cn", {"Noto Sans CJK SC,Noto Sans", 900, "Noto Sans,Noto Sans CJK SC"}},
-    {"zh-tw", {"Noto Sans CJK TC,Noto Sans", 900, "Noto Sans,Noto Sans CJK TC"}},
-    {"th", {"Sawasdee,Noto Sans Thai,Noto Sans", 700, "Noto Sans,Noto Sans Thai"}},
-    {"ru", {"Comfortaa,Noto Sans", 700, kLatin}},
-    {"hi", {"Noto Sans Devanagari,Noto Sans", 700, "Noto Sans,Noto Sans Devanagari"}},
-    {"", {"Cherry Bomb,Noto Sans", 400, kLatin}},
+    {"ko", {"BM JUA_TTF,Noto Sans CJK KR,Noto Sans", 400, 1, 1 / 120.0f, "Noto Sans,Noto Sans CJK KR"}},
+    {"ja", {"M PLUS 1,Noto Sans CJK JP,Noto Sans", 900, 0.92f, 1 / 120.0f, "Noto Sans,Noto Sans CJK JP"}},
+    {"zh-cn", {"Noto Sans CJK SC,Noto Sans", 900, 0.88f, 1 / 120.0f, "Noto Sans,Noto Sans CJK SC"}},
+    {"zh-tw", {"Noto Sans CJK TC,Noto Sans", 900, 0.88f, 1 / 120.0f, "Noto Sans,Noto Sans CJK TC"}},
+    {"th", {"Sawasdee,Noto Sans Thai,Noto Sans", 700, 1, 1 / 80.0f, "Noto Sans,Noto Sans Thai"}},
+    {"ru", {"Comfortaa,Noto Sans", 700, 0.95f, 1 / 55.0f, kLatin}},
+    {"hi", {"Noto Sans Devanagari,Noto Sans", 700, 0.88f, 1 / 55.0f, "Noto Sans,Noto Sans Devanagari"}},
+    {"", {"Cherry Bomb,Noto Sans", 400, 1, 0, kLatin}},
 }};
 
 }  // namespace

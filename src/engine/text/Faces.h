@@ -10,6 +10,10 @@ struct Faces {
     /// Rounded and heavy: buttons, headlines, prices.
     std::string_view display;
     int displayWeight;
+    /// Of the size asked for, so that the face looks as large as the Latin one.
+    float displayScale;
+    /// How far, as a share of the size, a stroke thickens the words set into pictures to match the Latin weight.
+    float displayThickening;
     /// Plain and bold: running text.
     std::string_view body;
 };

@@ -51,7 +51,7 @@ void setFont(PangoLayout* layout, float size, bool display) {
     const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), std::string(display ? faces.display : faces.body).c_str());
     pango_font_description_set_weight(font.get(), display ? PangoWeight(faces.displayWeight) : PANGO_WEIGHT_BOLD);
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), (display ? faces.displayScale : 1) * size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
     const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());

@@ -187,6 +187,8 @@ Scope languageScope(const Scope* outer, const Language& language) {
             {{"lang", language.code},
              {"face", std::string(faces.display)},
              {"faceWeight", faces.displayWeight},
+             {"faceScale", faces.displayScale},
+             {"faceThickening", faces.displayThickening},
              {"latinFace", std::string(facesFor("en").display)}}};
 }
 

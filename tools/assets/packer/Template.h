@@ -11,8 +11,8 @@ struct Expansion {
     bool usesStringTable = false;
 };
 
-/// What every part and picture knows of the language it is set in: `lang`, its code; `face` and `faceWeight`, its
-/// display face; `latinFace`, the display face of the Latin scripts.
+/// What every part and picture knows of the language it is set in: `lang`, its code; `face`, `faceWeight`, `faceScale`
+/// and `faceThickening`, its display face; `latinFace`, the display face of the Latin scripts.
 Scope languageScope(const Scope* outer, const Language& language);
 
 /// Expands the children of `node` into an SVG document of the given size.
