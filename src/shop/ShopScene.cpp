@@ -21,13 +21,13 @@ constexpr float kPriceCheckInterval = 0.1f;
 // The price is lettered like the words set into the buttons' pictures: white in the display face, on a dark edge
 // that casts a shadow, and narrowed to the green button.
 constexpr float kPriceSize = 38;
-constexpr float kPriceWidth = 190;
+constexpr float kPriceWidth = 176;
 constexpr float kPriceEdge = 1 + kPriceSize / 16;
 constexpr float kPriceDrop = kPriceSize / 14;
 constexpr Color3 kPriceEdgeColor{26, 16, 64};
 
 RefPtr<Label> makePriceLabel() {
-    const auto price = Label::create("", kPriceSize);
+    RefPtr<Label> price = Label::create("", kPriceSize);
     price->setDisplayFace(true);
     for (const int layer : {-2, -1}) {
         const auto edge = Label::create("", kPriceSize);

@@ -7,6 +7,7 @@
 #include "app/online/Commands.h"
 #include "e2e/GameTest.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "kit/widgets/GxTouchSprite.h"
@@ -78,6 +79,29 @@ TEST_F(DesktopHostTest, TheShopShowsTheTestStoresPriceInTheGamesLanguage) {
         EXPECT_EQ(vars().getShop_ItemPriceString(5), price);
         EXPECT_TRUE(reads(price));
         EXPECT_FALSE(reads("FREE"));
+    }
+}
+
+TEST_F(DesktopHostTest, TheDefaultNameIsInTheGamesLanguageAndOnlyAChosenOneIsKept) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* kept;
+    };
+    m_options.game.language = "de";
+    // Earlier profiles kept the default name in English.
+    for (const Case& name : {Case{"", "Spieler D03F", ""}, {"Player D03F", "Spieler D03F", ""}, {"Bo", "Bo", "Bo"}}) {
+        SCOPED_TRACE(name.stored);
+        Json::Value profile;
+        profile["id"] = "137-3721150FD03F";
+        if (*name.stored) profile["name"] = name.stored;
+        m_game.reset();
+        m_data.write("profile.json", toStyledJson(profile));
+        launch();
+        command("googlelogin");
+        EXPECT_EQ(app().m_userName, name.shown);
+        const Json::Value kept = parseJson(m_data.read("profile.json")).value_or(Json::Value());
+        EXPECT_EQ(JsonView(kept)["name"].asString(), name.kept);
     }
 }
 

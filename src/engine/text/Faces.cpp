@@ -13,7 +13,7 @@ struct LanguageFaces {
     Faces faces;
 };
 
-constexpr const char* kLatin = "Noto Sans";
+constexpr const char* kLatinBody = "Noto Sans";
 
 constexpr std::array<LanguageFaces, 8> kFaces{{
     {"ko", {"BM JUA_TTF,Noto Sans CJK KR,Noto Sans", 400, 1, 1 / 120.0f, "Noto Sans,Noto Sans CJK KR"}},
@@ -21,9 +21,9 @@ constexpr std::array<LanguageFaces, 8> kFaces{{
     {"zh-cn", {"Noto Sans CJK SC,Noto Sans", 900, 0.88f, 1 / 120.0f, "Noto Sans,Noto Sans CJK SC"}},
     {"zh-tw", {"Noto Sans CJK TC,Noto Sans", 900, 0.88f, 1 / 120.0f, "Noto Sans,Noto Sans CJK TC"}},
     {"th", {"Sawasdee,Noto Sans Thai,Noto Sans", 700, 1, 1 / 80.0f, "Noto Sans,Noto Sans Thai"}},
-    {"ru", {"Comfortaa,Noto Sans", 700, 0.95f, 1 / 55.0f, kLatin}},
+    {"ru", {"Comfortaa,Noto Sans", 700, 0.95f, 1 / 55.0f, kLatinBody}},
     {"hi", {"Noto Sans Devanagari,Noto Sans", 700, 0.88f, 1 / 55.0f, "Noto Sans,Noto Sans Devanagari"}},
-    {"", {"Cherry Bomb,Noto Sans", 400, 1, 0, kLatin}},
+    {"", {"Cherry Bomb,Noto Sans", 400, 1, 0, kLatinBody}},
 }};
 
 }  // namespace
