@@ -107,9 +107,10 @@ TEST_F(MatchRoomTest, TheWaitingMessageShowsOnceAndSaysHowToStop) {
     seek();
     EXPECT_THAT(m_desktop->toasts().text(), HasSubstr("Arcade to stop waiting"));
     wait(Toasts::kLong + 0.1f);
-    EXPECT_EQ(m_desktop->toasts().text(), "");
-    wait(20);
-    EXPECT_EQ(m_desktop->toasts().text(), "");
+    for (int second = 0; second < 30; ++second) {
+        ASSERT_EQ(m_desktop->toasts().text(), "") << second;
+        wait(1);
+    }
     EXPECT_TRUE(ScriptedPeer(m_port).isConnected());
 }
 
