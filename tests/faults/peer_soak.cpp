@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -45,9 +46,8 @@ public:
     /// False after a fault, which it has named.
     bool play(int matches) {
         for (int match = 0; match < matches; ++match) {
-            if (!playOne()) {
-                fmt::print(stderr, "match {}: {} {} did not come to the result or the menu in {} s\n", match,
-                           m_mischief, kMomentNames[static_cast<std::size_t>(m_moment)], kPatience);
+            if (const std::optional<std::string> fault = playOne()) {
+                fmt::print(stderr, "match {}: {}\n", match, *fault);
                 return false;
             }
             if (const std::vector<std::string> bad = takeBadAssets(); !bad.empty()) {
@@ -55,29 +55,44 @@ public:
                 return false;
             }
         }
-        fmt::print("{} matches against a hostile opponent, each at the result or the menu; {}\n", matches, m_seen);
+        fmt::print("{} matches against a hostile opponent: {} at the result, the others at the menu; {}\n", matches,
+                   m_results, m_seen);
         return true;
     }
 
 private:
     int upTo(int high) { return std::uniform_int_distribution<int>(0, high)(m_random); }
 
-    bool playOne() {
-        if (!m_driver.untilMenu()) return false;
-        closeNotices();
+    /// What went wrong, if anything.
+    std::optional<std::string> playOne() {
+        if (!untilQuietMenu()) return "the menu did not come back";
         m_moment = static_cast<Moment>(upTo(3));
         m_silent = false;
         m_driver.tap(kVersus);
         m_driver.wait(kSlice);
         m_driver.host().matchRoom().pump(5s);
         ScriptedPeer peer(m_port);
-        if (!peer.greet()) {
-            fmt::print(stderr, "the game did not answer from the Versus button\n");
-            return false;
-        }
+        if (!peer.greet()) return "the game did not answer from the Versus button";
         reach(peer);
         mischief(peer);
-        return settle(peer);
+        if (settle(peer)) return std::nullopt;
+        return fmt::format("{} {} did not come to the result or the menu in {} s", m_mischief,
+                           kMomentNames[static_cast<std::size_t>(m_moment)], kPatience);
+    }
+
+    /// The menu with no notice on it. What a link brought before it broke is still handed to the game one reply at
+    /// a time, and a lobby message among it starts a match of its own, which must come back to the menu too.
+    bool untilQuietMenu() {
+        constexpr float kLongestReplyQueue = 10;
+        for (int round = 0; round < 3; ++round) {
+            if (!m_driver.untilMenu()) return false;
+            for (float waited = 0; waited < kLongestReplyQueue; waited += kSlice) {
+                m_driver.wait(kSlice);
+                if (shows("common/btn_ok.webp")) m_driver.tap(placeOf("common/btn_ok.webp"));
+            }
+            if (m_driver.state()["scene"] == "menu") return true;
+        }
+        return false;
     }
 
     /// Brings the match to the moment of the mischief, or as near as the game goes. The opponent's record equals the
@@ -95,14 +110,6 @@ private:
             until(peer, "", static_cast<float>(4 + upTo(50)));
         } else {
             until(peer, "mg_end_w", 70);
-        }
-    }
-
-    /// What the lobby or a result has left on the menu.
-    void closeNotices() {
-        for (int slice = 0; slice < 4; ++slice) {
-            m_driver.wait(kSlice);
-            if (shows("common/btn_ok.webp")) m_driver.tap(placeOf("common/btn_ok.webp"));
         }
     }
 
@@ -162,13 +169,20 @@ private:
     /// Plays on as a player who only closes notices; false if neither the menu nor the result shows in time. The back
     /// key leaves a result, and answers a question over it as its no does.
     bool settle(ScriptedPeer& peer) {
+        bool resultShown = false;
         for (float waited = 0; waited < kPatience; waited += kSlice) {
             m_driver.wait(kSlice);
             hear(peer);
             if (shows("common/btn_ok.webp")) m_driver.tap(placeOf("common/btn_ok.webp"));
             const Json::Value now = m_driver.state();
-            if (now["scene"] == "menu") return true;
-            if (now["playState"] == kResultState) m_driver.back();
+            if (now["scene"] == "menu") {
+                m_results += resultShown ? 1 : 0;
+                return true;
+            }
+            if (now["playState"] == kResultState) {
+                resultShown = true;
+                m_driver.back();
+            }
         }
         return false;
     }
@@ -203,6 +217,7 @@ private:
     Moment m_moment = Moment::Lobby;
     std::string m_mischief;
     std::string m_seen;
+    int m_results = 0;
     bool m_silent = false;
 };
 
