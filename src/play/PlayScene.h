@@ -249,7 +249,7 @@ private:
     /// The room has reported that the player, or the opponent, has left.
     bool m_myOut = false;
     bool m_oppOut = false;
-    /// The link broke, or the opponent fell silent, before the match was decided: it counts for neither side.
+    /// The link broke, or the opponent fell silent: a match that was not decided by then is not counted.
     bool m_linkLost = false;
 };
 
