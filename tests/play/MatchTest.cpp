@@ -226,6 +226,7 @@ TEST_F(Match, AwaitsTheOpponentsEndAsLongAsAnHonestOneMayTakeThenTheScoresDecide
         SCOPED_TRACE(match.mine);
         startMatch();
         const std::array<int, 3> before = record();
+        m_host.calls.clear();
         peer("mg_trnd", fmt::format(R"("sc": {})", match.theirs));
         endMyPlay(match.mine);
         wait(89.5f);
