@@ -80,19 +80,20 @@ private:
                            kMomentNames[static_cast<std::size_t>(m_moment)], kPatience);
     }
 
-    /// The menu with no notice on it. What a link brought before it broke is still handed to the game one reply at
-    /// a time, and a lobby message among it starts a match of its own, which must come back to the menu too.
+    /// The menu with no notice on it for a while. What a link brought before it broke is still handed to the game one
+    /// reply at a time: lobby messages among it raise notices, or start a match of their own, which must come back to
+    /// the menu too.
     bool untilQuietMenu() {
-        constexpr float kLongestReplyQueue = 10;
-        for (int round = 0; round < 3; ++round) {
+        constexpr float kQuiet = 10;
+        float quiet = 0;
+        for (float waited = 0; waited < kPatience && quiet < kQuiet; waited += kSlice) {
             if (!m_driver.untilMenu()) return false;
-            for (float waited = 0; waited < kLongestReplyQueue; waited += kSlice) {
-                m_driver.wait(kSlice);
-                if (shows("common/btn_ok.webp")) m_driver.tap(placeOf("common/btn_ok.webp"));
-            }
-            if (m_driver.state()["scene"] == "menu") return true;
+            m_driver.wait(kSlice);
+            const bool notice = shows("common/btn_ok.webp");
+            if (notice) m_driver.tap(placeOf("common/btn_ok.webp"));
+            quiet = notice || m_driver.state()["scene"] != "menu" ? 0 : quiet + kSlice;
         }
-        return false;
+        return quiet >= kQuiet;
     }
 
     /// Brings the match to the moment of the mischief, or as near as the game goes. The opponent's record equals the
