@@ -41,7 +41,8 @@ std::vector<Picture> expandPicture(const Request& request, const std::vector<Lan
                     .height = request.read("height").integer(),
                     .supersampling = std::max(1, request.read("supersample", "1").integer()),
                     .trim = request.read("trim").isTrue(),
-                    .luminous = request.read("luminous").isTrue()};
+                    .luminous = request.read("luminous").isTrue(),
+                    .tiles = request.read("tiles").isTrue()};
     if (!Image::isSoundSize(picture.width, picture.height)) throw Error("impossible size");
 
     std::vector<Picture> versions;

@@ -2,10 +2,17 @@
 
 #include <pango/pangocairo.h>
 
+#include <mutex>
+
 #include "packer/Support.h"
 
 namespace orb::pack {
 namespace {
+
+// Cairo's font code shares its scaled fonts and their glyphs between threads without guarding all of it, and two
+// threads shaping with one face at once crashed the packer now and then. Text is a small part of a picture's work, so
+// it is shaped one paragraph at a time.
+std::mutex g_shaping;
 
 constexpr double kShrinkStep = 0.96;
 constexpr double kSmallestSize = 5;
@@ -146,10 +153,12 @@ void typesetLabel(pugi::xml_node label) {
 }  // namespace
 
 void typesetLabels(pugi::xml_node root) {
+    const std::scoped_lock shaping(g_shaping);
     for (const auto& label : root.select_nodes("//label")) typesetLabel(label.node());
 }
 
 Glyph typesetGlyph(const std::string& character, pugi::xml_node style, double baseline) {
+    const std::scoped_lock shaping(g_shaping);
     const Paragraph paragraph(character, style);
     return {paragraph.outline(0, baseline - paragraph.baseline()), paragraph.advance()};
 }
