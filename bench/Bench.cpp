@@ -68,7 +68,7 @@ public:
     }
 
     /// Drawn whole, as every frame was before.
-    void finishWholeFrame() const {
+    [[gnu::noinline]] void finishWholeFrame() const {
         m_driver->step();
         director().draw();
         glFinish();

@@ -332,12 +332,13 @@ PixelRect Renderer::toPixels(const Rect& area) const {
             row(upsideDown ? area.y : area.maxY())};
 }
 
-// Every pixel whose centre a quad covers, and a pixel more on each side for the rounding of the rasteriser.
+// Rounded outwards, it holds every pixel whose centre the quad covers, with at least half a pixel to spare for the
+// rasteriser's own rounding.
 PixelRect Renderer::boundsOf(std::span<const Vertex> quad) const {
-    const auto [left, right] =
-        std::ranges::minmax(quad | std::views::transform([](const Vertex& v) { return v.position.x; }));
-    const auto [low, high] =
-        std::ranges::minmax(quad | std::views::transform([](const Vertex& v) { return v.position.y; }));
+    const auto xs = quad | std::views::transform([](const Vertex& vertex) { return vertex.position.x; });
+    const auto ys = quad | std::views::transform([](const Vertex& vertex) { return vertex.position.y; });
+    const auto [left, right] = std::ranges::minmax(xs);
+    const auto [low, high] = std::ranges::minmax(ys);
     const Rect& pixels = m_target.pixels;
     const Size& size = m_target.size;
     const auto column = [&](float x) { return pixels.x + x * pixels.width / size.width; };
@@ -345,8 +346,8 @@ PixelRect Renderer::boundsOf(std::span<const Vertex> quad) const {
         return pixels.y + (m_target.upsideDown ? size.height - y : y) * pixels.height / size.height;
     };
     const auto [bottom, top] = std::minmax({row(low), row(high)});
-    return {static_cast<int>(std::floor(column(left))) - 1, static_cast<int>(std::floor(bottom)) - 1,
-            static_cast<int>(std::ceil(column(right))) + 1, static_cast<int>(std::ceil(top)) + 1};
+    return {static_cast<int>(std::floor(column(left))), static_cast<int>(std::floor(bottom)),
+            static_cast<int>(std::ceil(column(right))), static_cast<int>(std::ceil(top))};
 }
 
 // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are set.
