@@ -54,8 +54,21 @@ public:
         return nullptr;
     }
 
-    /// Out of line, so that a profiler can count frames alone: see docs/figures.md.
+    /// Starts a stage of one board and waits for the player's first move, as a player would.
+    bool playStage(int number) const {
+        return m_driver->play(static_cast<int>(GAMEMODE_STAGE), number) && m_driver->untilIdle();
+    }
+
+    /// As the window draws it, only what changed onto the frame before. Out of line, so that a profiler can count
+    /// frames alone: see docs/figures.md.
     [[gnu::noinline]] void finishFrame() const {
+        m_driver->step();
+        director().draw(m_shown);
+        glFinish();
+    }
+
+    /// Drawn whole, as every frame was before.
+    [[gnu::noinline]] void finishWholeFrame() const {
         m_driver->step();
         director().draw();
         glFinish();
@@ -84,6 +97,8 @@ private:
 
     DriveOptions m_options;
     std::unique_ptr<Driver> m_driver;
+    /// What the offscreen surface holds, which keeps its pixels.
+    mutable ShownFrame m_shown;
 };
 
 void requireStillPlaying(benchmark::State& state) {
@@ -129,6 +144,20 @@ void save(benchmark::State& state) {
     while (state.KeepRunning()) app().saveSaveData();
 }
 
+/// The first stage without a tutorial, whose board waits for a move and shows its hint.
+constexpr int kPlainStage = 11;
+/// Long enough for the hint to show.
+constexpr float kIdleSeconds = 6;
+
+/// An idle screen, the menu or a board waiting for the player, drawn whole or by its changes.
+void idle(benchmark::State& state, bool onBoard, bool whole) {
+    const Game game;
+    if (onBoard && !game.playStage(kPlainStage)) return state.SkipWithError("no board");
+    game->wait(kIdleSeconds);
+    game.finishFrame();
+    while (state.KeepRunning()) whole ? game.finishWholeFrame() : game.finishFrame();
+}
+
 /// A finger swings the map by several rows and back, into the map from whichever end it starts at, so tiles are made
 /// and removed all the time. It starts on the map's sky, clear of the counters, the wheel and the buttons, which
 /// would take the touch.
@@ -171,6 +200,16 @@ void startPopup(benchmark::State& state) {
     state.counters[Ratios::kPercentile] = percentile(seconds, 0.99);
 }
 
+/// Draw calls of a frame drawn by its changes when nothing has changed since the last.
+int stillDraws() {
+    const Game game;
+    game.finishFrame();
+    ShownFrame shown;
+    director().draw(shown);
+    director().draw(shown);
+    return director().getDrawCalls();
+}
+
 template <class... Args>
 void add(const char* name, int iterations, Args... benchmarkAndArguments) {
     benchmark::RegisterBenchmark(name, benchmarkAndArguments...)
@@ -199,12 +238,18 @@ int main(int argc, char** argv) {
     add("map_first", 300, scrollMap, 1);
     add("map_far", 300, scrollMap, 4990);
     add("start_popup", 200, startPopup);
+    add("menu_whole", 120, idle, false, true);
+    add("menu_idle", 600, idle, false, false);
+    add("board_whole", 120, idle, true, true);
+    add("board_idle", 600, idle, true, false);
 
     Ratios ratios;
     benchmark::RunSpecifiedBenchmarks(&ratios);
     fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f} popup={:.2f}\n", ratios.of("frame", "bare"),
                ratios.of("logic", "bare"), ratios.of("ai", "bare"), ratios.of("save", "bare"),
                ratios.of("map_far", "map_first"), ratios.of("start_popup", "bare"));
+    fmt::print("idle_menu={:.3f} idle_board={:.3f} still_draws={}\n", ratios.of("menu_idle", "menu_whole"),
+               ratios.of("board_idle", "board_whole"), stillDraws());
     // A tap must show its popup in the next frame, whatever the yardstick makes of the machine.
     fmt::print("start_popup_ms={:.1f} (a frame is {:.1f})\n", ratios.median("start_popup") * 1000, kFrameTime * 1000);
 }

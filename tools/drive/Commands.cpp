@@ -118,6 +118,12 @@ bool Driver::run(std::istream& commands, std::ostream& output) {
             report(fmt::format("line {}, \"{}\": {}", number, line, problem));
             return false;
         }
+        if (m_redraws.wrong > 0) {
+            report(
+                fmt::format("line {}, \"{}\": the frame of step {}, drawn by its changes, differs from the whole frame",
+                            number, line, m_redraws.firstWrongStep));
+            return false;
+        }
     }
     return true;
 }

@@ -67,6 +67,17 @@ void Driver::step() {
     setWallClock(m_options.now, ++m_steps);
     director().step();
     if (!director().isPaused()) attendAutoPlay();
+    if (m_options.checkRedraws) checkRedraw();
+}
+
+void Driver::checkRedraw() {
+    const Size size = director().getVisibleSize();
+    if (!m_kept) m_kept = std::make_unique<RenderTexture>(size.width, size.height);
+    ++m_redraws.frames;
+    if (!director().draw(m_shown, *m_kept)) ++m_redraws.still;
+    m_redraws.pixels += director().getPixelsDrawn();
+    if (m_kept->read().pixels == director().capture().pixels) return;
+    if (m_redraws.wrong++ == 0) m_redraws.firstWrongStep = m_steps;
 }
 
 void Driver::keepPace() {

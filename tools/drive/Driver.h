@@ -10,6 +10,8 @@
 
 #include "desktop/GameOptions.h"
 #include "engine/image/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -26,6 +28,21 @@ struct DriveOptions {
     std::int64_t now = 1'768'478'400;
     /// Keeps pace with the real clock, as a match with another process needs.
     bool realtime = false;
+    /// After every step, draws only what changed onto the frame before, as the window does, and compares the picture
+    /// with the whole frame.
+    bool checkRedraws = false;
+};
+
+/// What the frames drawn by their changes came to, with DriveOptions::checkRedraws.
+struct RedrawCheck {
+    std::int64_t frames = 0;
+    /// Those in which nothing changed, so that nothing was drawn.
+    std::int64_t still = 0;
+    /// Redrawn in all of them.
+    std::int64_t pixels = 0;
+    /// Those that differed from the whole frame in any pixel, and the step of the first.
+    std::int64_t wrong = 0;
+    std::int64_t firstWrongStep = 0;
 };
 
 /// Runs the real game without a display, on fixed steps of game time. One at a time in a process; destroying it shuts
@@ -70,6 +87,7 @@ public:
     std::optional<Image> capture();
     bool shot(const std::filesystem::path& file);
     Json::Value state() const;
+    const RedrawCheck& getRedrawCheck() const { return m_redraws; }
 
     /// The running scene's screen, if it is a T.
     template <class T>
@@ -88,6 +106,7 @@ private:
 
     void keepPace();
     void attendAutoPlay();
+    void checkRedraw();
     static void describePlay(Json::Value& state);
 
     DriveOptions m_options;
@@ -95,8 +114,11 @@ private:
     std::chrono::steady_clock::time_point m_nextStep;
     int m_drawCalls = 0;
     AutoPlay m_autoPlay = AutoPlay::Off;
+    RedrawCheck m_redraws;
+    ShownFrame m_shown;
     // In this order, because the game gives back its textures as it shuts down.
     std::unique_ptr<Window> m_context;
+    std::unique_ptr<RenderTexture> m_kept;
     std::unique_ptr<DesktopGame> m_game;
 };
 

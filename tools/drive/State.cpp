@@ -28,6 +28,11 @@ Json::Value Driver::state() const {
     state["draw"] = record.getDraw();
     state["lose"] = record.getLose();
     state["drawCalls"] = m_drawCalls;
+    if (m_options.checkRedraws) {
+        state["redraws"]["frames"] = Json::Int64{m_redraws.frames};
+        state["redraws"]["still"] = Json::Int64{m_redraws.still};
+        state["redraws"]["pixels"] = Json::Int64{m_redraws.pixels};
+    }
     describePlay(state);
     return state;
 }

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     CommandLine commandLine("Plays Orbvale without a display; on a new save unless --data is given", options.game);
     commandLine.addSeconds("--now", options.now, "The wall clock at launch, and so the random seed");
     commandLine.addFlag("--realtime", options.realtime, "Keep pace with the real clock, for a match");
+    commandLine.addFlag("--check-redraws", options.checkRedraws,
+                        "After every step, draw only what changed onto the frame before, as the window does, and end "
+                        "with a message at the first frame that differs from the whole frame; state counts them");
     commandLine.setFooter(describeCommands());
     if (const auto status = commandLine.parse(argc, argv)) return *status;
 

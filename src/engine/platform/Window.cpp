@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/SdlSubsystem.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/GlHandle.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace orb {
@@ -22,6 +24,8 @@ struct Window::State {
     SdlSubsystem video{SDL_INIT_VIDEO};
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<void, SDL_GL_DeleteContext> context;
+    /// Where the window keeps its pixels from one swap to the next, what they show; otherwise every frame is whole.
+    std::optional<ShownFrame> shown;
 };
 
 namespace {
@@ -51,6 +55,18 @@ void requestGles2(const Application::GlAttributes& wanted) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, wanted.samples);
 }
 
+/// Asks EGL to keep the window's pixels across swaps, so that a frame can redraw only what changed. Measured under a
+/// virtual display with the software rasteriser, this costs nothing beside the frame, where drawing into a texture of
+/// our own would copy the whole frame to the window whenever anything changed.
+bool keepPixelsAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 std::unique_ptr<Window> create(std::unique_ptr<Window::State> state, const std::string& title, Size size, Uint32 flags,
                                const Application::GlAttributes& attributes) {
     requestGles2(attributes);
@@ -60,6 +76,7 @@ std::unique_ptr<Window> create(std::unique_ptr<Window::State> state, const std::
     if (!state->context || !glGetString(GL_VERSION)) return fail("OpenGL ES 2 is not available");
     GlHandle::adoptContext();
     SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    if (!(flags & SDL_WINDOW_HIDDEN) && keepPixelsAcrossSwaps()) state->shown.emplace();
     director().getView().frameSize = framePixels(state->window.get()).size();
     return std::make_unique<Window>(std::move(state));
 }
@@ -92,12 +109,18 @@ Size largestWindow() {
     return fitFrame({screen.w, screen.h - kDecorationHeight}).size();
 }
 
-void present(SDL_Window* window, Application& application) {
+/// A frame in which nothing changed is neither drawn nor swapped.
+void present(Window::State& state, Application& application) {
+    SDL_Window* window = state.window.get();
     const Rect frame = framePixels(window);
     if (frame.size() != director().getView().frameSize) {
         application.applicationScreenSizeChanged(frame.width, frame.height);
     }
-    director().draw(frame.origin());
+    if (!state.shown) {
+        director().draw(frame.origin());
+    } else if (!director().draw(*state.shown, frame.origin())) {
+        return;
+    }
     SDL_GL_SwapWindow(window);
 }
 
@@ -153,9 +176,10 @@ void Window::run(Application& application) {
             continue;
         }
         while (SDL_PollEvent(&event)) events.handle(event);
+        if (events.takeExposure() && m_state->shown) m_state->shown->forget();
         const auto now = std::chrono::steady_clock::now();
         if (director().advance(Seconds(now - std::exchange(last, now)).count()) > 0) {
-            present(m_state->window.get(), application);
+            present(*m_state, application);
         } else {
             std::this_thread::sleep_for(Seconds(director().timeToNextStep()));
         }

@@ -91,6 +91,8 @@ void WindowEvents::onFinger(const SDL_TouchFingerEvent& finger) {
 
 void WindowEvents::onWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_exposed = true; return;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
@@ -102,6 +104,7 @@ void WindowEvents::onWindow(const SDL_WindowEvent& event) {
 
 void WindowEvents::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
+    m_exposed = true;
     input().cancelTouches();
     inBackground ? m_application.applicationDidEnterBackground() : m_application.applicationWillEnterForeground();
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
 
@@ -19,6 +21,8 @@ public:
 
     void handle(const SDL_Event& event);
     bool isInBackground() const { return m_inBackground; }
+    /// Whether the window's pixels may have been lost or resized since the last call.
+    bool takeExposure() { return std::exchange(m_exposed, false); }
 
 private:
     Size windowSize() const;
@@ -31,6 +35,7 @@ private:
     SDL_Window* m_window;
     Application& m_application;
     bool m_inBackground = false;
+    bool m_exposed = false;
 };
 
 }  // namespace orb

@@ -45,10 +45,11 @@ void RenderTexture::draw(Node& node, const Affine& parentToTexture) {
     draw([&](Renderer& renderer) { node.visit(renderer, parentToTexture); });
 }
 
-void RenderTexture::draw(const std::function<void(Renderer&)>& drawing) {
+void RenderTexture::draw(const std::function<void(Renderer&)>& drawing, ShownFrame* shown) {
     const FramebufferBinding binding(m_framebuffer);
     const Size size = m_texture->getSize();
-    Renderer renderer({.pixels = {Vec2{}, size}, .size = size, .upsideDown = true});
+    m_texture->touch();
+    Renderer renderer({.pixels = {Vec2{}, size}, .size = size, .upsideDown = true}, shown);
     drawing(renderer);
 }
 

@@ -9,6 +9,7 @@ namespace orb {
 
 class Node;
 class Renderer;
+class ShownFrame;
 
 /// An off-screen picture to draw nodes into, at once and at one pixel a point. Needs a GL context.
 class RenderTexture {
@@ -19,7 +20,8 @@ public:
     void clear(Color4 color = {});
     /// Draws the node and its children as if its parent had the transform `parentToTexture`.
     void draw(Node& node, const Affine& parentToTexture = {});
-    void draw(const std::function<void(Renderer&)>& drawing);
+    /// With a shown frame, the drawing must end with Renderer::finish().
+    void draw(const std::function<void(Renderer&)>& drawing, ShownFrame* shown = nullptr);
 
     Image read() const;
     /// `area` counts from the bottom left, like any position. What lies outside the texture reads as transparent.

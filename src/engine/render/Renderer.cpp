@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <bit>
 #include <cstddef>
+#include <ranges>
 
 #include "engine/base/Immortal.h"
 #include "engine/render/Programs.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr std::size_t kMaxQuads = 2048;
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kStencilBits = 8;
+constexpr std::size_t kQuadVertices = 4;
 
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -36,6 +39,25 @@ std::array<float, 16> projection(const Renderer::Target& target) {
     const float x = 2 / target.size.width;
     const float y = 2 * up / target.size.height;
     return {x, 0, 0, 0, 0, y, 0, 0, 0, 0, 1, 0, -1, -up, 0, 1};
+}
+
+std::uint64_t bitsOf(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+std::uint64_t bitsOf(Color4 color) {
+    return std::bit_cast<std::uint32_t>(color);
+}
+
+void setScissor(const std::optional<PixelRect>& rect) {
+    setEnabled(GL_SCISSOR_TEST, rect.has_value());
+    if (rect) glScissor(rect->left, rect->bottom, rect->right - rect->left, rect->top - rect->bottom);
+}
+
+/// Both limits, where there are any.
+std::optional<PixelRect> within(const std::optional<PixelRect>& scissor, const std::optional<PixelRect>& clip) {
+    if (!scissor || !clip) return scissor ? scissor : clip;
+    return scissor->intersection(*clip);
 }
 
 void describeAttribute(VertexAttribute attribute, GLint size, GLenum type, GLsizei stride, std::size_t offset) {
@@ -72,16 +94,16 @@ struct Renderer::Buffers {
     std::vector<Vertex> vertices;
 };
 
-Renderer::Renderer(const Target& target)
-    : m_target(target), m_buffers(immortal<Buffers>()), m_visible(Vec2{}, target.size) {
+Renderer::Renderer(const Target& target, ShownFrame* shown)
+    : m_target(target), m_buffers(immortal<Buffers>()), m_shown(shown), m_visible(Vec2{}, target.size) {
     glViewport(target.pixels.x, target.pixels.y, target.pixels.width, target.pixels.height);
     glDisable(GL_DITHER);
     m_buffers.bind();
 }
 
 void Renderer::clear(Color4 color) {
-    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    flush();
+    record({.clearColor = color});
 }
 
 void Renderer::drawRect(const Affine& toWorld, const Rect& place, Color4 color, Material material, const Rect& source) {
@@ -115,7 +137,7 @@ void Renderer::add(const Material& material, const std::array<Vertex, 4>& quad) 
     // transparency, so it covers its whole rectangle and needs no sampling.
     const bool sampled = m_stencilPass && m_stencilPass->alphaThreshold && material.blend != Blend::None;
     const Material wanted = m_stencilPass ? Material{sampled ? material.texture : nullptr} : material;
-    if (wanted != m_material || m_buffers.vertices.size() == 4 * kMaxQuads) flush();
+    if (wanted != m_material || m_buffers.vertices.size() == kQuadVertices * kMaxQuads) flush();
     m_material = wanted;
     m_buffers.vertices.insert(m_buffers.vertices.end(), quad.begin(), quad.end());
 }
@@ -123,40 +145,161 @@ void Renderer::add(const Material& material, const std::array<Vertex, 4>& quad) 
 void Renderer::flush() {
     std::vector<Vertex>& vertices = m_buffers.vertices;
     if (vertices.empty()) return;
-    if (m_stencilPass && !m_stencilPass->cleared) beginStencilWrites();
-    if (m_material.texture) m_material.texture->bind();
-    useProgram();
-    applyBlend();
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    const bool clearsStencil = m_stencilPass && !std::exchange(m_stencilPass->cleared, true);
+    const std::optional<PixelRect> scissor =
+        m_visible == Rect(Vec2{}, m_target.size) ? std::nullopt : std::optional(toPixels(m_visible));
+    record({.material = m_material,
+            .stencilPass = m_stencilPass,
+            .clearsStencil = clearsStencil,
+            .stencilDepth = m_stencilDepth,
+            .scissor = scissor,
+            .vertexCount = vertices.size()});
     vertices.clear();
+}
+
+// Without a shown frame a batch is drawn at once. With one, each quad is keyed by everything that decides its pixels,
+// and a stencil's quads go into the key of every draw inside it instead, since they colour nothing themselves.
+void Renderer::record(const Batch& batch) {
+    if (!m_shown) return execute(batch, {});
+    const PixelRect target = toPixels({Vec2{}, m_target.size});
+    if (batch.clearColor) m_keys.push_back({mixHash(1, bitsOf(*batch.clearColor)), target});
+    m_batches.push_back(batch);
+    m_batches.back().firstVertex = m_vertices.size();
+    if (batch.clearsStencil) m_stencilHashes[batch.stencilDepth] = 0;
+    const std::uint64_t state = hashOf(batch);
+    const std::span<const Vertex> vertices = m_buffers.vertices;
+    for (std::size_t first = 0; first < batch.vertexCount; first += kQuadVertices) {
+        const std::span<const Vertex> quad = vertices.subspan(first, kQuadVertices);
+        std::uint64_t hash = state;
+        for (const Vertex& vertex : quad) {
+            for (const float value : {vertex.position.x, vertex.position.y, vertex.texCoord.x, vertex.texCoord.y}) {
+                hash = mixHash(hash, bitsOf(value));
+            }
+            hash = mixHash(hash, bitsOf(vertex.color));
+        }
+        const PixelRect bounds = boundsOf(quad).intersection(batch.scissor.value_or(target));
+        m_quadBounds.push_back(bounds);
+        if (batch.stencilPass) {
+            m_stencilHashes[batch.stencilDepth] = mixHash(m_stencilHashes[batch.stencilDepth], hash);
+        } else {
+            m_keys.push_back({hash, bounds});
+        }
+    }
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.begin() + batch.vertexCount);
+}
+
+std::uint64_t Renderer::hashOf(const Batch& batch) const {
+    const Material& material = batch.material;
+    std::uint64_t hash = mixHash(0, material.texture ? material.texture->getRevision() : 0);
+    hash = mixHash(hash, material.shader ? material.shader->getRevision() : 0);
+    hash = mixHash(hash, static_cast<std::uint64_t>(material.blend));
+    const PixelRect scissor = batch.scissor.value_or(PixelRect{});
+    for (const int side : {scissor.left, scissor.bottom, scissor.right, scissor.top}) {
+        hash = mixHash(hash, static_cast<std::uint32_t>(side));
+    }
+    hash = mixHash(hash, batch.stencilPass.has_value());
+    if (batch.stencilPass) return mixHash(hash, bitsOf(batch.stencilPass->alphaThreshold.value_or(-1)));
+    for (int level = 0; level < batch.stencilDepth; ++level) hash = mixHash(hash, m_stencilHashes[level]);
+    return hash;
+}
+
+void Renderer::finish() {
+    flush();
+    if (!m_shown) return;
+    const PixelRect target = toPixels({Vec2{}, m_target.size});
+    if (m_shown->m_target == m_target) {
+        m_redrawn = findDamage(m_shown->m_keys, m_keys, target);
+    } else {
+        m_redrawn = {target};
+    }
+    for (const PixelRect& rect : m_redrawn) replay(rect == target ? std::nullopt : std::optional(rect));
+    m_shown->m_target = m_target;
+    m_shown->m_keys = std::move(m_keys);
+    m_keys.clear();
+    m_batches.clear();
+    m_vertices.clear();
+    m_quadBounds.clear();
+}
+
+// Only the quads that reach into the clip are sent; a stencil level is still cleared where no quad of it does.
+void Renderer::replay(const std::optional<PixelRect>& clip) {
+    std::vector<Vertex>& vertices = m_buffers.vertices;
+    for (const Batch& batch : m_batches) {
+        const std::size_t firstQuad = batch.firstVertex / kQuadVertices;
+        for (std::size_t quad = 0; quad < batch.vertexCount / kQuadVertices; ++quad) {
+            if (clip && m_quadBounds[firstQuad + quad].intersection(*clip).empty()) continue;
+            const auto first =
+                m_vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + quad * kQuadVertices);
+            vertices.insert(vertices.end(), first, first + kQuadVertices);
+        }
+        if (vertices.empty() && !batch.clearColor && !batch.clearsStencil) continue;
+        Batch shown = batch;
+        shown.vertexCount = vertices.size();
+        execute(shown, clip);
+        vertices.clear();
+    }
+}
+
+void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip) {
+    glColorMask(!batch.stencilPass, !batch.stencilPass, !batch.stencilPass, !batch.stencilPass);
+    if (const auto color = batch.clearColor) {
+        setScissor(clip);
+        glClearColor(color->r / 255.0f, color->g / 255.0f, color->b / 255.0f, color->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    const GLuint bit = 1u << batch.stencilDepth;
+    if (batch.clearsStencil) {
+        // A clear of all bits and all pixels is much the fastest, and the outermost level can afford it.
+        glStencilMask(batch.stencilDepth == 0 ? ~0u : bit);
+        setScissor(clip);
+        glClear(GL_STENCIL_BUFFER_BIT | (batch.stencilDepth == 0 ? GL_DEPTH_BUFFER_BIT : 0));
+    }
+    const std::optional<PixelRect> scissor = within(batch.scissor, clip);
+    if (batch.vertexCount == 0 || (scissor && scissor->empty())) return;
+    setScissor(scissor);
+    if (batch.stencilPass) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, bit, bit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are
+        // set.
+        const GLuint openLevels = bit - 1;
+        setEnabled(GL_STENCIL_TEST, openLevels != 0);
+        glStencilFunc(GL_EQUAL, openLevels, openLevels);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    if (batch.material.texture) batch.material.texture->bind();
+    useProgram(batch);
+    setEnabled(GL_BLEND, batch.material.blend != Blend::None && !batch.stencilPass);
+    glBlendFunc(GL_ONE, batch.material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const std::vector<Vertex>& vertices = m_buffers.vertices;
+    glBufferData(GL_ARRAY_BUFFER, batch.vertexCount * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, batch.vertexCount / kQuadVertices * kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
     ++m_drawCalls;
 }
 
-void Renderer::useProgram() {
-    const Shader* shader = m_material.shader;
-    const bool sampled = m_material.texture && (!m_stencilPass || m_stencilPass->alphaThreshold);
-    const StockProgram stock = !sampled        ? StockProgram::Solid
-                               : m_stencilPass ? StockProgram::AlphaTested
-                                               : StockProgram::Textured;
+void Renderer::useProgram(const Batch& batch) const {
+    const Shader* shader = batch.material.shader;
+    const std::optional<StencilPass>& stencilPass = batch.stencilPass;
+    const bool sampled = batch.material.texture && (!stencilPass || stencilPass->alphaThreshold);
+    const StockProgram stock = !sampled      ? StockProgram::Solid
+                               : stencilPass ? StockProgram::AlphaTested
+                                             : StockProgram::Textured;
     const GLuint custom = shader ? programFromFiles(shader->m_vertexFile, shader->m_fragmentFile) : 0;
     const GLuint program = custom ? custom : stockProgram(stock);
     glUseProgram(program);
 
     glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection(m_target).data());
     if (stock == StockProgram::AlphaTested) {
-        setUniform(glGetUniformLocation(program, "u_threshold"), m_stencilPass->alphaThreshold.value_or(0));
+        setUniform(glGetUniformLocation(program, "u_threshold"), stencilPass->alphaThreshold.value_or(0));
     }
     if (!custom) return;
     for (const auto& [name, uniform] : shader->m_uniforms) {
         const GLint location = glGetUniformLocation(program, name.c_str());
         std::visit([location](auto value) { setUniform(location, value); }, uniform);
     }
-}
-
-void Renderer::applyBlend() const {
-    setEnabled(GL_BLEND, m_material.blend != Blend::None && !m_stencilPass);
-    glBlendFunc(GL_ONE, m_material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::clipToRect(const Affine& toWorld, const Rect& window, const Drawing& content) {
@@ -167,29 +310,44 @@ void Renderer::clipToRect(const Affine& toWorld, const Rect& window, const Drawi
     const Rect inner = outer.intersection(toWorld.bounds(window));
     if (inner.size().empty()) return;
     if (inner == outer) return content();
-    const auto show = [this](const Rect& area) {
-        flush();
-        m_visible = area;
-        applyScissor();
-    };
-    show(inner);
+    flush();
+    m_visible = inner;
     content();
-    show(outer);
+    flush();
+    m_visible = outer;
 }
 
-void Renderer::applyScissor() const {
+PixelRect Renderer::toPixels(const Rect& area) const {
     const Rect& pixels = m_target.pixels;
     const Size& size = m_target.size;
     const bool upsideDown = m_target.upsideDown;
-    const auto column = [&](float x) { return std::lround(pixels.x + x * pixels.width / size.width); };
-    const auto row = [&](float y) {
-        return std::lround(pixels.y + (upsideDown ? size.height - y : y) * pixels.height / size.height);
+    const auto column = [&](float x) {
+        return static_cast<int>(std::lround(pixels.x + x * pixels.width / size.width));
     };
-    const long left = column(m_visible.x);
-    const long low = row(upsideDown ? m_visible.maxY() : m_visible.y);
-    const long high = row(upsideDown ? m_visible.y : m_visible.maxY());
-    setEnabled(GL_SCISSOR_TEST, m_visible != Rect(Vec2{}, size));
-    glScissor(left, low, column(m_visible.maxX()) - left, high - low);
+    const auto row = [&](float y) {
+        return static_cast<int>(
+            std::lround(pixels.y + (upsideDown ? size.height - y : y) * pixels.height / size.height));
+    };
+    return {column(area.x), row(upsideDown ? area.maxY() : area.y), column(area.maxX()),
+            row(upsideDown ? area.y : area.maxY())};
+}
+
+// Rounded outwards, it holds every pixel whose centre the quad covers, with at least half a pixel to spare for the
+// rasteriser's own rounding.
+PixelRect Renderer::boundsOf(std::span<const Vertex> quad) const {
+    const auto xs = quad | std::views::transform([](const Vertex& vertex) { return vertex.position.x; });
+    const auto ys = quad | std::views::transform([](const Vertex& vertex) { return vertex.position.y; });
+    const auto [left, right] = std::ranges::minmax(xs);
+    const auto [low, high] = std::ranges::minmax(ys);
+    const Rect& pixels = m_target.pixels;
+    const Size& size = m_target.size;
+    const auto column = [&](float x) { return pixels.x + x * pixels.width / size.width; };
+    const auto row = [&](float y) {
+        return pixels.y + (m_target.upsideDown ? size.height - y : y) * pixels.height / size.height;
+    };
+    const auto [bottom, top] = std::minmax({row(low), row(high)});
+    return {static_cast<int>(std::floor(column(left))), static_cast<int>(std::floor(bottom)),
+            static_cast<int>(std::ceil(column(right))), static_cast<int>(std::ceil(top))};
 }
 
 // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are set.
@@ -203,35 +361,10 @@ void Renderer::clipToStencil(const Drawing& stencil, std::optional<float> alphaT
     m_stencilPass.reset();
     if (!anythingShows) return;
 
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ++m_stencilDepth;
-    applyStencilTest();
     content();
     flush();
     --m_stencilDepth;
-    applyStencilTest();
-}
-
-void Renderer::beginStencilWrites() {
-    const GLuint bit = 1u << m_stencilDepth;
-    // A clear of all bits and all pixels is much the fastest, and the outermost level can afford it.
-    glStencilMask(m_stencilDepth == 0 ? ~0u : bit);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_STENCIL_BUFFER_BIT | (m_stencilDepth == 0 ? GL_DEPTH_BUFFER_BIT : 0));
-    applyScissor();
-
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, bit, bit);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    if (m_stencilPass) m_stencilPass->cleared = true;
-}
-
-void Renderer::applyStencilTest() const {
-    const GLuint openLevels = (1u << m_stencilDepth) - 1;
-    setEnabled(GL_STENCIL_TEST, openLevels != 0);
-    glStencilFunc(GL_EQUAL, openLevels, openLevels);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 }  // namespace orb

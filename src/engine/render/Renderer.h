@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/render/Blend.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -22,11 +23,15 @@ struct Material {
     Shader* shader = nullptr;
 };
 
+class ShownFrame;
+
 /// One pass over the current GL target. It batches quads and drops those that are transparent or out of sight. Colours
-/// are premultiplied; materials are borrowed until the next flush.
+/// are premultiplied; materials are borrowed until the next flush, or with a shown frame until finish().
 class Renderer {
 public:
     struct Target {
+        bool operator==(const Target&) const = default;
+
         Rect pixels;
         /// The extent of the coordinates that are stretched over those pixels.
         Size size;
@@ -35,7 +40,9 @@ public:
     };
     using Drawing = std::function<void()>;
 
-    explicit Renderer(const Target& target);
+    /// With a shown frame, the target is taken to hold its pixels, and nothing is drawn until finish() draws what
+    /// differs from them.
+    explicit Renderer(const Target& target, ShownFrame* shown = nullptr);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() { flush(); }
@@ -57,7 +64,11 @@ public:
     Affine snapped(Affine toWorld, Vec2 corner) const;
 
     void flush();
+    /// Flushes, and with a shown frame, redraws what differs from it and becomes the shown frame.
+    void finish();
     int getDrawCalls() const { return m_drawCalls; }
+    /// What finish() redrew: nothing when no draw changed, the whole target when it was not kept.
+    const std::vector<PixelRect>& getRedrawn() const { return m_redrawn; }
     /// Drawing a stencil, where only coverage counts.
     bool isStencilling() const { return m_stencilPass.has_value(); }
     /// Pixels a point.
@@ -73,22 +84,60 @@ private:
         std::optional<float> alphaThreshold;
         bool cleared = false;
     };
+    /// One draw call, or a clear, with all the state it needs.
+    struct Batch {
+        std::optional<Color4> clearColor;
+        Material material;
+        std::optional<StencilPass> stencilPass;
+        /// A stencil pass that clears is the first draw of its level.
+        bool clearsStencil = false;
+        int stencilDepth = 0;
+        /// None for the whole target.
+        std::optional<PixelRect> scissor;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+    };
     struct Buffers;
 
     void add(const Material& material, const std::array<Vertex, 4>& quad);
-    void useProgram();
-    void applyBlend() const;
-    void applyScissor() const;
-    void applyStencilTest() const;
-    void beginStencilWrites();
+    void record(const Batch& batch);
+    void replay(const std::optional<PixelRect>& clip);
+    /// The vertices are in the buffers' list.
+    void execute(const Batch& batch, const std::optional<PixelRect>& clip);
+    void useProgram(const Batch& batch) const;
+    PixelRect toPixels(const Rect& area) const;
+    PixelRect boundsOf(std::span<const Vertex> quad) const;
+    std::uint64_t hashOf(const Batch& batch) const;
 
     Target m_target;
     Buffers& m_buffers;
+    ShownFrame* m_shown;
     Material m_material;
     Rect m_visible;
     std::optional<StencilPass> m_stencilPass;
     int m_stencilDepth = 0;
     int m_drawCalls = 0;
+    std::vector<PixelRect> m_redrawn;
+    /// Of each level's last stencil pass, so that a draw inside stencils changes when they do.
+    std::array<std::uint64_t, 8> m_stencilHashes{};
+    // What is recorded with a shown frame: the batches, their vertices, and the pixels of each quad.
+    std::vector<Batch> m_batches;
+    std::vector<Vertex> m_vertices;
+    std::vector<PixelRect> m_quadBounds;
+    std::vector<DrawKey> m_keys;
+};
+
+/// The frame that a GL target holds from one pass to the next, for a Renderer to draw only what differs from it.
+class ShownFrame {
+public:
+    /// The next frame is drawn whole: after a resize or an expose, or whenever the pixels may have been lost.
+    void forget() { m_target.reset(); }
+
+private:
+    friend class Renderer;
+
+    std::optional<Renderer::Target> m_target;
+    std::vector<DrawKey> m_keys;
 };
 
 }  // namespace orb

@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Revision.h"
 
 namespace orb {
 
@@ -26,6 +27,8 @@ public:
     void setUniform(std::string_view name, Uniform value);
     /// Null if it was never set.
     const Uniform* getUniform(std::string_view name) const;
+    /// Changes whenever a uniform's value does.
+    std::uint64_t getRevision() const { return m_revision; }
 
 private:
     friend class Renderer;
@@ -33,6 +36,7 @@ private:
     std::string m_vertexFile;
     std::string m_fragmentFile;
     std::vector<std::pair<std::string, Uniform>> m_uniforms;
+    std::uint64_t m_revision = newRevision();
 };
 
 }  // namespace orb

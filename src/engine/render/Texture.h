@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/image/Image.h"
 #include "engine/render/GlHandle.h"
+#include "engine/render/Revision.h"
 
 namespace orb {
 
@@ -20,6 +21,10 @@ public:
     Size getSize() const { return m_size; }
     void bind();
     unsigned getName() const { return m_handle.get(); }
+    /// Changes whenever the pixels do.
+    std::uint64_t getRevision() const { return m_revision; }
+    /// Says that something was drawn into it.
+    void touch() { m_revision = newRevision(); }
 
 private:
     void upload();
@@ -28,6 +33,7 @@ private:
     Image m_pending;
     PixelFormat m_format = PixelFormat::Rgba8888;
     GlHandle m_handle;
+    std::uint64_t m_revision = newRevision();
 };
 
 }  // namespace orb

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <numeric>
+
 #include "engine/base/Immortal.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -100,21 +102,41 @@ void Director::drawScenes(Renderer& renderer) {
     const auto darkness = static_cast<std::uint8_t>(kOpaque * (1 - std::abs(2 * progress - 1)));
     renderer.drawRect({}, {Vec2{}, m_view.designSize}, premultiplied(kBlack, darkness));
     if (m_overlay) m_overlay->visit(renderer, {});
-    renderer.flush();
+}
+
+bool Director::drawFrame(Renderer& renderer) {
+    renderer.clear(premultiplied(kBlack, kOpaque));
+    drawScenes(renderer);
+    renderer.finish();
     m_drawCalls = renderer.getDrawCalls();
+    const std::vector<PixelRect>& redrawn = renderer.getRedrawn();
+    m_pixelsDrawn = std::accumulate(redrawn.begin(), redrawn.end(), 0L,
+                                    [](long sum, const PixelRect& rect) { return sum + rect.area(); });
+    return !redrawn.empty();
 }
 
 void Director::draw(Vec2 framePosition) {
     Renderer renderer({.pixels = {framePosition, m_view.frameSize}, .size = m_view.designSize});
-    renderer.clear(premultiplied(kBlack, kOpaque));
-    drawScenes(renderer);
+    drawFrame(renderer);
+    m_pixelsDrawn = static_cast<long>(m_view.frameSize.width * m_view.frameSize.height);
+}
+
+bool Director::draw(ShownFrame& shown, Vec2 framePosition) {
+    Renderer renderer({.pixels = {framePosition, m_view.frameSize}, .size = m_view.designSize}, &shown);
+    return drawFrame(renderer);
 }
 
 Image Director::capture() {
     RenderTexture canvas(m_view.designSize.width, m_view.designSize.height);
-    canvas.clear(premultiplied(kBlack, kOpaque));
-    canvas.draw([this](Renderer& renderer) { drawScenes(renderer); });
+    canvas.draw([this](Renderer& renderer) { drawFrame(renderer); });
+    m_pixelsDrawn = static_cast<long>(m_view.designSize.width * m_view.designSize.height);
     return canvas.read();
+}
+
+bool Director::draw(ShownFrame& shown, RenderTexture& canvas) {
+    bool changed = false;
+    canvas.draw([&](Renderer& renderer) { changed = drawFrame(renderer); }, &shown);
+    return changed;
 }
 
 void Director::closeScenes() {

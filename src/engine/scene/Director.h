@@ -9,6 +9,9 @@
 
 namespace orb {
 
+class RenderTexture;
+class ShownFrame;
+
 /// Runs the scenes: steps game time, switches between them and draws them.
 class Director {
 public:
@@ -34,10 +37,17 @@ public:
     double timeToNextStep() const;
     /// Draws into the current GL target, with the frame's lower-left corner at `framePosition` pixels.
     void draw(Vec2 framePosition = {});
+    /// The same into a target that keeps its pixels, drawing only what differs from the frame it shows. False, and the
+    /// target untouched, if nothing does.
+    bool draw(ShownFrame& shown, Vec2 framePosition = {});
     /// Draws the frame off screen at the design size.
     Image capture();
+    /// Draws what changed into a canvas of the design size that shows `shown`; as draw().
+    bool draw(ShownFrame& shown, RenderTexture& canvas);
     /// Of the last draw() or capture().
     int getDrawCalls() const { return m_drawCalls; }
+    /// Pixels the last draw() or capture() painted.
+    long getPixelsDrawn() const { return m_pixelsDrawn; }
 
     /// While paused, step() does nothing.
     void pause() { m_paused = true; }
@@ -60,6 +70,8 @@ private:
     void beginSwitch();
     void finishSwitch();
     void drawScenes(Renderer& renderer);
+    /// Whether anything was drawn.
+    bool drawFrame(Renderer& renderer);
 
     View m_view;
     RefPtr<Scene> m_scene;
@@ -71,6 +83,7 @@ private:
     float m_fadeElapsed = 0;
     double m_owedTime = 0;
     int m_drawCalls = 0;
+    long m_pixelsDrawn = 0;
     bool m_paused = false;
     bool m_endRequested = false;
     std::mutex m_postedMutex;

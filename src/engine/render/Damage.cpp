@@ -1,0 +1,134 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orb {
+namespace {
+
+/// Further than this ahead, a draw of the shown frame is not taken for the next frame's: the draws skipped on the way
+/// would all count as changed.
+constexpr std::ptrdiff_t kResyncWindow = 64;
+/// Each rectangle is another pass over the frame's draws.
+constexpr std::size_t kMostRectangles = 6;
+/// Two rectangles become one when that paints at most this many pixels that neither holds.
+constexpr long kMergeSlack = 64 * 64;
+/// Above this share of the screen, one redraw of it all costs less than the passes of the rectangles.
+constexpr double kFullRedrawShare = 0.6;
+
+/// Pixels that the union paints and neither holds.
+long waste(const PixelRect& a, const PixelRect& b) {
+    return a.united(b).area() - a.area() - b.area() + a.intersection(b).area();
+}
+
+class Merger {
+public:
+    explicit Merger(const PixelRect& screen) : m_screen(screen) {}
+
+    void add(PixelRect rect) {
+        rect = rect.intersection(m_screen);
+        if (rect.empty()) return;
+        for (auto near = findNear(rect); near != m_rects.end(); near = findNear(rect)) {
+            rect = rect.united(*near);
+            m_rects.erase(near);
+        }
+        m_rects.push_back(rect);
+        if (m_rects.size() > kMostRectangles) mergeCheapestPair();
+    }
+
+    std::vector<PixelRect> take() {
+        long area = 0;
+        for (const PixelRect& rect : m_rects) area += rect.area();
+        if (area > kFullRedrawShare * m_screen.area()) return {m_screen};
+        return std::move(m_rects);
+    }
+
+private:
+    std::vector<PixelRect>::iterator findNear(const PixelRect& rect) {
+        return std::ranges::find_if(m_rects, [&](const PixelRect& other) { return waste(rect, other) <= kMergeSlack; });
+    }
+
+    void mergeCheapestPair() {
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        long least = waste(m_rects[0], m_rects[1]);
+        for (std::size_t i = 0; i < m_rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < m_rects.size(); ++j) {
+                if (const long cost = waste(m_rects[i], m_rects[j]); cost < least) {
+                    least = cost;
+                    cheapest = {i, j};
+                }
+            }
+        }
+        const PixelRect merged = m_rects[cheapest.first].united(m_rects[cheapest.second]);
+        m_rects.erase(m_rects.begin() + cheapest.second);
+        m_rects.erase(m_rects.begin() + cheapest.first);
+        add(merged);
+    }
+
+    PixelRect m_screen;
+    std::vector<PixelRect> m_rects;
+};
+
+}  // namespace
+
+PixelRect PixelRect::intersection(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
+}
+
+PixelRect PixelRect::united(const PixelRect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value) {
+    // The finaliser of splitmix64 over the sum, so that every input bit reaches every output bit.
+    std::uint64_t mixed = hash * 0x9e3779b97f4a7c15u + value + 0x632be59bd9b4e019u;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9u;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
+    return mixed ^ (mixed >> 31);
+}
+
+// The draws in both lists form a common subsequence, found greedily: each next draw is matched with the first equal
+// shown draw at or after the last match, if that is near. Any common subsequence gives a right picture, since every
+// pixel outside the damage is covered by the same draws in the same order; a longer one only gives less damage.
+std::vector<PixelRect> findDamage(std::span<const DrawKey> shown, std::span<const DrawKey> next,
+                                  const PixelRect& screen) {
+    while (!shown.empty() && !next.empty() && shown.front() == next.front()) {
+        shown = shown.subspan(1);
+        next = next.subspan(1);
+    }
+    while (!shown.empty() && !next.empty() && shown.back() == next.back()) {
+        shown = shown.first(shown.size() - 1);
+        next = next.first(next.size() - 1);
+    }
+    Merger damage(screen);
+    if (shown.empty() || next.empty()) {
+        for (const DrawKey& draw : shown) damage.add(draw.bounds);
+        for (const DrawKey& draw : next) damage.add(draw.bounds);
+        return damage.take();
+    }
+
+    std::vector<std::pair<std::uint64_t, std::ptrdiff_t>> byHash;
+    byHash.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) byHash.emplace_back(shown[i].hash, i);
+    std::ranges::sort(byHash);
+    std::ptrdiff_t unmatched = 0;
+    for (const DrawKey& draw : next) {
+        const auto found = std::ranges::lower_bound(byHash, std::pair(draw.hash, unmatched));
+        const bool near =
+            found != byHash.end() && found->first == draw.hash && found->second - unmatched < kResyncWindow;
+        if (!near || shown[found->second] != draw) {
+            damage.add(draw.bounds);
+            continue;
+        }
+        for (; unmatched < found->second; ++unmatched) damage.add(shown[unmatched].bounds);
+        ++unmatched;
+    }
+    for (auto rest = static_cast<std::size_t>(unmatched); rest < shown.size(); ++rest) damage.add(shown[rest].bounds);
+    return damage.take();
+}
+
+}  // namespace orb

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
+
+namespace orb {
+namespace {
+
+constexpr Color4 kRed{255, 0, 0, 255};
+constexpr Color4 kGreen{0, 255, 0, 255};
+constexpr Color4 kBlue{0, 0, 255, 255};
+constexpr Color4 kGrey{90, 90, 90, 255};
+constexpr std::array<Vec2, 3> kTriangle{{{0, 0}, {60, 0}, {30, 50}}};
+
+/// A small scene of every kind of draw, kept on a canvas that is redrawn only where it changes.
+class RedrawTest : public EngineTest {
+protected:
+    RedrawTest() {
+        needGl();
+        m_root->add(LayerColor::create(kGrey));
+        m_canvas.emplace(director().getVisibleSize().width, director().getVisibleSize().height);
+        redraw();
+    }
+
+    RefPtr<Sprite> makePicture(Color4 color) {
+        const std::string name = std::to_string(++m_pictures) + ".png";
+        return Sprite::create(m_assets.write(name, encodePng(solidImage(40, 40, color))).string());
+    }
+    Sprite* picture(Color4 color, Vec2 position) { return m_root->add(makePicture(color), position); }
+
+    /// The pixels redrawn, after checking the canvas against the whole frame.
+    long redraw() {
+        const bool drawn = director().draw(m_shown, *m_canvas);
+        const long pixels = director().getPixelsDrawn();
+        EXPECT_EQ(drawn, pixels > 0);
+        EXPECT_EQ(m_canvas->read().pixels, capture().pixels) << "a stale region";
+        return pixels;
+    }
+
+    Node* m_root = show(Node::create());
+    int m_pictures = 0;
+    ShownFrame m_shown;
+    std::optional<RenderTexture> m_canvas;
+};
+
+TEST_F(RedrawTest, EveryKindOfChangeRedrawsItsRegionAndNoMore) {
+    Sprite* red = picture(kRed, {100, 100});
+    Sprite* green = picture(kGreen, {120, 100});
+    Label* label = m_root->add(Label::create("12", 30), {300, 300});
+    ClippingNode* clip = m_root->add(ClippingNode::create(makePicture(kRed)), {200, 700});
+    LayerColor* clipped = clip->add(LayerColor::create(kBlue, {100, 100}), {-50, -50});
+    DrawNode* shape = m_root->add(DrawNode::create(), {500, 600});
+    shape->drawPolygon(kTriangle, kBlue);
+    RenderTexture painted(40, 40);
+    painted.clear(kRed);
+    m_root->add(Sprite::createWithSpriteFrame(SpriteFrame::create(painted.getTexture())), {600, 900});
+    const long whole = static_cast<long>(director().getVisibleSize().width * director().getVisibleSize().height);
+    ASSERT_GT(redraw(), 0);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [&] {
+             red->setPosition({104, 100});
+         }},
+        {"turned", [&] { red->setRotation(30); }},
+        {"scaled", [&] { green->setScale(1.5f); }},
+        {"re-coloured",
+         [&] {
+             green->setColor({255, 0, 255});
+         }},
+        {"faded", [&] { green->setOpacity(100); }},
+        {"re-framed",
+         [&] {
+             green->setTextureRect({0, 0, 20, 40});
+         }},
+        {"raised over the other", [&] { red->setZOrder(5); }},
+        {"text", [&] { label->setString("13"); }},
+        {"a stencil",
+         [&] {
+             clip->getStencil()->setPosition({10, 0});
+         }},
+        {"inside a stencil",
+         [&] {
+             clipped->setColor({0, 255, 0});
+         }},
+        {"a shape", [&] { shape->drawPolygon(kTriangle, kRed); }},
+        {"a render texture", [&] { painted.clear(kGreen); }},
+        {"added",
+         [&] {
+             picture(kBlue, {400, 1000});
+         }},
+        {"removed", [&] { green->removeFromParent(); }},
+        {"hidden", [&] { label->setVisible(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const long pixels = redraw();
+        EXPECT_GT(pixels, 0);
+        EXPECT_LT(pixels, whole / 50);
+    }
+    EXPECT_EQ(redraw(), 0) << "nothing changed";
+}
+
+}  // namespace
+}  // namespace orb
