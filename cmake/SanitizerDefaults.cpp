@@ -8,8 +8,15 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
            "leak:libX11\n";
 }
 
+// The runtime records each thread's dynamic thread-local blocks to scan them, and takes the 16 bytes before a block
+// that starts 16 bytes into a page for a header of the C library that holds the block's true range. This C library
+// keeps no such header, and a block of the allocator's starts there whenever it is the first of its page: what it
+// reads there is the allocator's own chunk header, and the leak check dies scanning a range that begins at a small
+// number ("Tracer caught signal 11"). Whether one of the rasteriser's threads meets this depends on the heap's layout,
+// and so on the machine. Without the record, the blocks are still scanned: they are allocations of the dynamic linker,
+// which the leak check counts as reachable and follows.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 // The GL drivers unload each other at exit, and a leak in a library that is gone can be neither named nor suppressed.

@@ -203,14 +203,18 @@ private:
     void close_treasure();
 
     // match/MatchProtocol.cpp
+    void awaitStart();
     void offerMatch();
     void checkinitGameAckMessage();
+    void giveUpOnStart();
     void onMatchOffer(int stage);
     void onMatchAccepted();
     void setBattleGame(int stage);
     void onOpponentTurn(const JsonView& message);
     void endMyMatchPlay();
     void onOpponentEnd(bool reply);
+    void giveUpOnOpponentEnd();
+    void decideByScores();
     void pingTick();
     void checkPingAckMessage();
 
@@ -245,6 +249,8 @@ private:
     /// The room has reported that the player, or the opponent, has left.
     bool m_myOut = false;
     bool m_oppOut = false;
+    /// The link broke, or the opponent fell silent: a match that was not decided by then is not counted.
+    bool m_linkLost = false;
 };
 
 }  // namespace orb

@@ -18,6 +18,39 @@ namespace {
 constexpr float kCloseDelay = 0.05f;
 constexpr float kPriceCheckInterval = 0.1f;
 
+// The price is lettered like the words set into the buttons' pictures: white in the display face, on a dark edge
+// that casts a shadow, and narrowed to the green button.
+constexpr float kPriceSize = 38;
+constexpr float kPriceWidth = 176;
+constexpr float kPriceEdge = 1 + kPriceSize / 16;
+constexpr float kPriceDrop = kPriceSize / 14;
+constexpr Color3 kPriceEdgeColor{26, 16, 64};
+
+RefPtr<Label> makePriceLabel() {
+    RefPtr<Label> price = Label::create("", kPriceSize);
+    price->setDisplayFace(true);
+    for (const int layer : {-2, -1}) {
+        const auto edge = Label::create("", kPriceSize);
+        edge->setDisplayFace(true);
+        edge->setOutline(kPriceEdge);
+        edge->setColor(kPriceEdgeColor);
+        price->addChild(edge, layer);
+    }
+    return price;
+}
+
+void setPrice(Label& price, std::string_view text) {
+    price.setString(text);
+    const Size size = price.getContentSize();
+    for (const RefPtr<Node>& child : price.getChildren()) {
+        auto& edge = static_cast<Label&>(*child);
+        edge.setString(text);
+        const float drop = child->getZOrder() == -2 ? kPriceDrop : 0;
+        edge.setPosition({size.width / 2, size.height / 2 - drop});
+    }
+    price.setScale(size.width > kPriceWidth ? kPriceWidth / size.width : 1);
+}
+
 }  // namespace
 
 ShopScene::ShopScene(ShopOwner& owner) : m_owner(owner), m_poll("SHOP", [this] { onChangeData(); }) {
@@ -43,7 +76,7 @@ void ShopScene::addShopLayer(Node& board) {
     for (int pack = 0; pack < std::ssize(kGoldPacks); ++pack) {
         const auto button = makeButton(fmt::format("shop/shop_cash{}.webp", pack), [this, pack] { onClick_buy(pack); });
         board.add(button, {348, 930 - 163 * pack});
-        m_priceLabels[pack] = button->add(Label::create("", 38), {490, 74});
+        m_priceLabels[pack] = button->add(makePriceLabel(), {490, 74});
     }
 }
 
@@ -68,7 +101,7 @@ void ShopScene::onChangeData() {
 
 void ShopScene::refreshItemPrice() {
     for (int pack = 0; pack < std::ssize(kGoldPacks); ++pack) {
-        m_priceLabels[pack]->setString(vars().getShop_ItemPriceString(pack));
+        setPrice(*m_priceLabels[pack], vars().getShop_ItemPriceString(pack));
     }
     // The store is first asked as the shop opens, so its answer comes while the player is looking.
     if (!app().m_pricesReceived) scheduleOnce(&ShopScene::refreshItemPrice, kPriceCheckInterval);

@@ -8,6 +8,8 @@
 #include "engine/base/Report.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Skeleton.h"
+#include "engine/render/TextureCache.h"
+#include "kit/widgets/Notice.h"
 
 namespace orb {
 namespace {
@@ -151,20 +153,58 @@ TEST_F(LoadingTest, OneRequestAtATimeLoadsItsSheetsAndFadesToItsScene) {
     EXPECT_THAT(m_made, ElementsAre("play", "play"));
 }
 
-TEST_F(LoadingTest, AfterATimeOutTheCallerStaysAndMayAskAgain) {
-    const auto damaged = m_assets.write("shop.pvr.ccz", "scribble");
-    loadScene(m_caller, LoadTarget::Menu);
-    wait(59);
-    EXPECT_FALSE(m_caller->m_touchInput);
-    wait(2);
-    EXPECT_TRUE(m_caller->m_touchInput);
-    EXPECT_THAT(m_made, ElementsAre());
-    EXPECT_THAT(takeBadAssets(), ElementsAre("shop.pvr.ccz"));
+TEST_F(LoadingTest, ADamagedSheetIsNamedAtOnceAndTheMenuGoesOnWithoutItWhileAPlayIsRefused) {
+    const std::tuple<const char*, LoadTarget, const char*> cases[] = {{"bg.pvr.ccz", LoadTarget::Menu, "menu"},
+                                                                      {"shop.plist", LoadTarget::Menu, "menu"},
+                                                                      {"game.pvr.ccz", LoadTarget::Play, nullptr},
+                                                                      {"gameui.plist", LoadTarget::Play, nullptr}};
+    for (const auto& [file, target, made] : cases) {
+        spriteFrames().clear();
+        textures().clear();
+        m_made.clear();
+        // Cut short, an archive still begins as one packed with the game's key.
+        const Bytes whole = files().read(file).value();
+        const auto damaged = m_assets.write(file, ByteView(whole).first(whole.size() / 2));
+        const std::string errors = errorsOf([&] {
+            loadScene(m_caller, target);
+            wait(0.3f);
+        });
+        EXPECT_EQ(shownNotice(), "Picture file damaged: " + damaged.string()) << file;
+        EXPECT_THAT(errors, testing::HasSubstr(file)) << "standard error";
+        EXPECT_THAT(takeBadAssets(), testing::Contains(file));
+        EXPECT_EQ(m_made, made ? std::vector<std::string>{made} : std::vector<std::string>{}) << file;
+        EXPECT_EQ(app().m_loadingLayer->getTarget(), LoadTarget::None) << file;
 
-    std::filesystem::remove(damaged);
-    loadScene(m_caller, LoadTarget::Menu);
+        // The caller that stays takes input again and may ask once the file is mended.
+        if (made) m_caller = show(createLayer<VtLayer>());
+        EXPECT_TRUE(m_caller->m_touchInput) << file;
+        std::filesystem::remove(damaged);
+        loadScene(m_caller, target);
+        wait(1);
+        EXPECT_EQ(m_made.size(), made ? 2U : 1U) << file;
+        m_caller = show(createLayer<VtLayer>());
+    }
+}
+
+TEST_F(LoadingTest, AWrongArchiveKeyIsNamedAtLaunchAndTheMenuStillOpens) {
+    stopCore();
+    spriteFrames().clear();
+    textures().clear();
+    m_assets.write("settings.json", R"({"textureArchiveKey": "00112233445566778899aabbccddeeff"})");
+    const std::string errors = errorsOf([this] { launch(); });
+    const std::string common = files().find("common.pvr.ccz")->string();
+    EXPECT_THAT(errors, testing::HasSubstr("common.pvr.ccz: does not open with the texture-archive key: " + common));
+    EXPECT_EQ(shownNotice(), "Picture file locked with another key: " + files().find("lang.pvr.ccz")->string());
+    takeBadAssets();
+
+    sceneFactories().menu = [this] { return made("menu"); };
+    loadScene(m_caller = show(createLayer<VtLayer>()), LoadTarget::Menu);
     wait(1);
     EXPECT_THAT(m_made, ElementsAre("menu"));
+    EXPECT_THAT(shownNotice(), testing::HasSubstr("shop.pvr.ccz"));
+    wait(kNoticeSeconds);
+    EXPECT_EQ(shownNotice(), "");
+    takeBadAssets();
 }
 
 TEST_F(LoadingTest, ACallerThatIsReplacedDoesNotBlockTheNextRequest) {

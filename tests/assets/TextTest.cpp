@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <regex>
 
+#include "engine/base/Utf8.h"
 #include "engine/files/PropertyList.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
@@ -66,6 +69,44 @@ constexpr const char* kKeysWithBreaks =
     "multi_retry_quest|pingerror|oppout|roomdisconnected|playgameerror|gameprotocolversionerror|quitMessage|savedask|"
     "reviewpop|menu_continue_arcade.|no_reward_error";
 
+/// Where no room above holds a text: the width of a toast.
+constexpr float kOtherWidth = 480;
+
+bool isPunctuation(char32_t c) {
+    return (c < 0x80 && std::ispunct(static_cast<int>(c))) || c == 0xA1 || c == 0xAB || c == 0xBB || c == 0xBF ||
+           (c >= 0x0964 && c <= 0x0965) || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF5B && c <= 0xFF65);
+}
+
+/// What a reader takes for a stray: nothing but punctuation, or one word of fewer than three letters.
+bool looksStranded(std::string_view line) {
+    int words = 0;
+    int letters = 0;
+    bool inWord = false;
+    for (const char32_t c : decodeUtf8(line)) {
+        if (c == ' ' || c == 0xA0 || c == 0x3000) {
+            inWord = false;
+            continue;
+        }
+        words += !inWord;
+        inWord = true;
+        letters += !isPunctuation(c);
+    }
+    return words > 0 && (letters == 0 || (words == 1 && letters < 3));
+}
+
+/// The last line of each paragraph that wraps, as the screens set it.
+std::vector<std::string> lastLines(const std::string& text, float fontSize, float width) {
+    std::vector<std::string> found;
+    std::string paragraphs = text;
+    std::ranges::replace(paragraphs, '|', '\n');
+    for (const auto& paragraph : std::views::split(paragraphs, '\n')) {
+        const auto label = Label::create(std::string_view(paragraph.begin(), paragraph.end()), fontSize, {width, 0});
+        if (const std::vector<std::string> lines = label->getLines(); lines.size() > 1) found.push_back(lines.back());
+    }
+    return found;
+}
+
 using Texts = std::map<std::string, std::string>;
 
 Texts textsOf(std::string_view code) {
@@ -122,6 +163,18 @@ TEST_P(TextTest, FitsItsPlaceOnTheScreen) {
             EXPECT_LE(std::lround(height / lineHeight), room.lines) << key << ": " << text;
         }
         EXPECT_GT(measured, 0) << room.keys;
+    }
+}
+
+TEST_P(TextTest, NoParagraphEndsInALineOfPunctuationOrOneShortWord) {
+    for (const auto& [key, text] : m_texts) {
+        const auto room =
+            std::ranges::find_if(kRooms, [&](const Room& r) { return std::regex_match(key, std::regex(r.keys)); });
+        const auto [fontSize, width] =
+            room == kRooms.end() ? std::pair(28.0f, kOtherWidth) : std::pair(room->fontSize, room->width);
+        for (const std::string& line : lastLines(text, fontSize, width)) {
+            EXPECT_FALSE(looksStranded(line)) << key << " ends in '" << line << "': " << text;
+        }
     }
 }
 

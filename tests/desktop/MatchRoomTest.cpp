@@ -102,6 +102,18 @@ TEST_F(MatchRoomTest, StartingToPlayAloneEndsTheSearch) {
     EXPECT_EQ(m_desktop->toasts().text(), "");
 }
 
+TEST_F(MatchRoomTest, TheWaitingMessageShowsOnceAndSaysHowToStop) {
+    start(loopbackAddress(m_port));
+    seek();
+    EXPECT_THAT(m_desktop->toasts().text(), HasSubstr("Arcade to stop waiting"));
+    wait(Toasts::kLong + 0.1f);
+    for (int second = 0; second < 30; ++second) {
+        ASSERT_EQ(m_desktop->toasts().text(), "") << second;
+        wait(1);
+    }
+    EXPECT_TRUE(ScriptedPeer(m_port).isConnected());
+}
+
 TEST_F(MatchRoomTest, ABadAddressIsAnErrorWithItsReasonEachTime) {
     start("nonsense");
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/AppManager.h"
+#include "app/save/SaveData.h"
 #include "desktop/ScriptedPeer.h"
 #include "desktop/host/DesktopHost.h"
 #include "e2e/GameTest.h"
@@ -176,8 +177,191 @@ TEST_F(ScriptedOpponent, BadInputFoolsNothingAndDropsOnlyItsOwnLink) {
     for (int frame = 0; frame < 2000 && flood.isConnected(); ++frame) flood.send(R"({"cmd": "x"})");
     EXPECT_TRUE(flood.hangsUpWithin(2s));
     EXPECT_EQ(state("win"), 0);
-    EXPECT_EQ(state("lose"), 1) << "the match that the broken link ended, and nothing for the flood in the lobby";
+    EXPECT_EQ(state("lose"), 0) << "a link that the peer broke counts against nobody, in the match or in the lobby";
 }
+
+/// When the peer turns hostile.
+enum class Phase { BeforeTheStart, DuringThePlay, AtTheEnd };
+
+/// Where a match came to.
+struct Outcome {
+    bool result = false;
+    /// Wins, draws and losses.
+    std::array<int, 3> counted{};
+    bool operator==(const Outcome&) const = default;
+    friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+        const auto [won, drawn, lost] = outcome.counted;
+        *out << fmt::format("{}, counting {} {} {}", outcome.result ? "the result" : "the menu", won, drawn, lost);
+    }
+};
+
+/// Whatever the peer does, the game comes to its result or its menu by itself, or by the OK of a notice, and a link
+/// that the peer breaks counts against nobody.
+class HostileOpponent : public ScriptedOpponent {
+protected:
+    struct Hostility {
+        const char* name;
+        std::function<void(ScriptedPeer&)> act;
+        bool answersPings;
+        /// By Phase.
+        std::array<Outcome, 3> outcomes;
+    };
+
+    /// Gold and items, the unlocked items and the progress of both modes.
+    static std::vector<int> belongings() {
+        std::vector<int> found;
+        for (int slot = 1; slot <= 7; ++slot) found.push_back(saveData().amount(static_cast<WalletSlot>(slot)));
+        for (int slot = 1; slot <= 4; ++slot) found.push_back(saveData().isUnlocked(static_cast<UnlockSlot>(slot)));
+        for (int mode : {0, 2}) found.push_back(saveData().getQuestIndex(mode, 0));
+        return found;
+    }
+    std::array<int, 3> record() { return {state("win"), state("draw"), state("lose")}; }
+
+    /// The peer as it is when it turns: the game offers the stage, plays, or waits for the peer's end. The peer's
+    /// record equals the game's, so the ids decide, and the game hosts.
+    ScriptedPeer reach(Phase phase) {
+        EXPECT_TRUE(launch().untilMenu());
+        seek();
+        ScriptedPeer peer = join();
+        sayAndWait(peer, fmt::format(R"({{"cmd": "sendsavedata", "win": {}, "lose": {}, "ver": 1}})", state("win"),
+                                     state("lose")));
+        EXPECT_TRUE(untilHeard(peer, "mg_int", 5));
+        if (phase == Phase::BeforeTheStart) return peer;
+        sayAndWait(peer, R"({"cmd": "mg_int_a"})");
+        EXPECT_TRUE(game().untilIdle());
+        if (phase == Phase::AtTheEnd) {
+            EXPECT_TRUE(untilHeard(peer, "mg_end_w", 65));
+        }
+        return peer;
+    }
+
+    /// The names of what the game has said, answering its pings if the peer is to. The game runs faster than its
+    /// frames travel, so it waits a moment for them.
+    static std::vector<std::string> hear(ScriptedPeer& peer, bool answerPings) {
+        std::vector<std::string> heard;
+        for (auto patience = 5ms; const auto frame = peer.receiveWithin(std::exchange(patience, 0ms));) {
+            const Json::Value message = parseJson(*frame).value_or(Json::Value());
+            heard.push_back(JsonView(message)["cmd"].asString());
+            if (heard.back() == "ping" && answerPings) say(peer, R"({"cmd": "pingack"})");
+        }
+        return heard;
+    }
+
+    /// Whether the game says that within that time, in which the peer answers pings and says nothing else.
+    bool untilHeard(ScriptedPeer& peer, std::string_view command, float seconds) {
+        for (float waited = 0; waited < seconds; waited += kSlice) {
+            game().wait(kSlice);
+            if (std::ranges::count(hear(peer, true), command) > 0) return true;
+        }
+        return false;
+    }
+
+    /// Plays on as a player who only closes notices, for at most that long.
+    Outcome untilSettled(ScriptedPeer& peer, bool answerPings, float seconds) {
+        for (float waited = 0; waited < seconds; waited += kSlice) {
+            game().wait(kSlice);
+            hear(peer, answerPings);
+            if (shows("common/btn_ok.webp")) tapOn("common/btn_ok.webp");
+            const Json::Value now = game().state();
+            if (now["scene"] == "menu" || now["playState"] == kResult) {
+                return {now["playState"] == kResult, {now["win"].asInt(), now["draw"].asInt(), now["lose"].asInt()}};
+            }
+        }
+        ADD_FAILURE() << "neither the menu nor the result after " << seconds << " s";
+        return {};
+    }
+
+    /// Longer than the longest wait of the game, for its opponent's end, after its own 60 s.
+    static constexpr float kPatience = 200;
+    static constexpr float kSlice = 0.5f;
+};
+
+class HostilePeer : public HostileOpponent, public testing::WithParamInterface<Phase> {};
+
+constexpr Outcome kMenu{}, kDrawn{true, {0, 1, 0}}, kLost{true, {0, 0, 1}}, kWon{true, {1, 0, 0}},
+    kWonThenMenu{false, {1, 0, 0}};
+
+TEST_P(HostilePeer, EndsInTheResultOrTheMenu) {
+    const auto saying = [](std::string text) { return [text](ScriptedPeer& peer) { say(peer, text); }; };
+    const Bytes oversize = makeFrame(std::string(FrameStream::kMaxFrameSize + 1, ' '));
+    const Hostility hostilities[]{
+        {"an oversize frame",
+         [&](ScriptedPeer& peer) { peer.sendRaw(ByteView(oversize).first(4)); },
+         true,
+         {kMenu, kMenu, kMenu}},
+        {"garbage",
+         [](ScriptedPeer& peer) { peer.sendRaw(asBytes("GET / HTTP/1.1\r\n\r\n")); },
+         true,
+         {kMenu, kMenu, kMenu}},
+        {"a flood",
+         [](ScriptedPeer& peer) {
+             for (int frame = 0; frame < 2000 && peer.isConnected(); ++frame) say(peer, R"({"cmd": "mg_trnd_a"})");
+         },
+         true,
+         {kMenu, kMenu, kMenu}},
+        {"silence", [](ScriptedPeer&) {}, false, {kMenu, kDrawn, kDrawn}},
+        {"a hang-up", [](ScriptedPeer& peer) { peer.hangUp(); }, true, {kMenu, kWon, kWonThenMenu}},
+        {"a lone pause",
+         [this](ScriptedPeer& peer) {
+             sayAndWait(peer, R"({"cmd": "mg_pas"})");
+             // It stops only a play, and the player goes on.
+             ASSERT_EQ(shows("common/btn_continue.webp"), GetParam() == Phase::DuringThePlay);
+             if (GetParam() == Phase::DuringThePlay) tapOn("common/btn_continue.webp");
+         },
+         true,
+         {kMenu, kDrawn, kDrawn}},
+        {"a forged score",
+         saying(R"({"cmd": "mg_trnd", "ki": 0, "ti": 1, "sc": 2147483647})"),
+         true,
+         {kMenu, kLost, kLost}},
+        {"a forged result", saying(R"({"cmd": "mg_end_w", "result": 0})"), true, {kMenu, kDrawn, kDrawn}},
+    };
+    for (const Hostility& hostility : hostilities) {
+        SCOPED_TRACE(hostility.name);
+        ScriptedPeer peer = reach(GetParam());
+        const std::vector<int> before = belongings();
+        const std::array<int, 3> counted = record();
+        hostility.act(peer);
+        Outcome outcome = untilSettled(peer, hostility.answersPings, kPatience);
+        std::ranges::transform(outcome.counted, counted, outcome.counted.begin(), std::minus());
+        const Outcome& expected = hostility.outcomes.at(static_cast<std::size_t>(GetParam()));
+        EXPECT_EQ(outcome, expected);
+        // Only a win on the result screen brings its one coin of gold.
+        std::vector<int> after = belongings();
+        after[0] -= expected == kWon;
+        EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(HostileOpponent, ThatNeverStartsTheMatchIsLeftInTheEnd) {
+    const std::pair<const char*, std::vector<std::string>> lobbies[]{
+        {"a host that never offers the stage", {R"({"cmd": "sendsavedata", "win": 0, "lose": 1, "ver": 1})"}},
+        {"a copy of the game's own id",
+         {R"({"cmd": "sendmydata", "realname": "Bo", "id": "p1", "parid": "p1"})", std::string(kLobbyMessage)}},
+    };
+    for (const auto& [name, lobby] : lobbies) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(launch().untilMenu());
+        seek();
+        ScriptedPeer peer = join();
+        const std::vector<int> before = belongings();
+        const std::array<int, 3> counted = record();
+        for (const std::string& message : lobby) sayAndWait(peer, message);
+        EXPECT_FALSE(untilHeard(peer, "mg_int", 5)) << "the game is not the host";
+        EXPECT_EQ(game().state()["scene"], "play");
+        EXPECT_EQ(untilSettled(peer, true, kPatience), kMenu);
+        EXPECT_EQ(record(), counted);
+        EXPECT_EQ(belongings(), before);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Phase>& phase) {
+    constexpr std::array kNames{"BeforeTheStart", "DuringThePlay", "AtTheEnd"};
+    return kNames.at(static_cast<std::size_t>(phase.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostilePeer, testing::Values(Phase::BeforeTheStart, Phase::DuringThePlay, Phase::AtTheEnd),
+                         nameOf);
 
 }  // namespace
 }  // namespace orb

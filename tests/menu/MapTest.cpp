@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <set>
 
 #include "board/BoardHost.h"
 #include "board/format/StageFile.h"
@@ -36,6 +39,48 @@ TEST(MapGeometry, EveryTileThatShowsIsBuiltAndFewOthers) {
             ASSERT_TRUE(!showing || built.contains(stage)) << "stage " << stage << " at " << y;
         }
     }
+}
+
+TEST(MapGeometry, EveryIsleThatShowsIsBuilt) {
+    constexpr int kStages = 200;
+    constexpr float kHalfHeight = 220;
+    for (int y = 400; y > -mapHeight(kStages); y -= 7) {
+        const StageRange built = islesAround(stagesAround(static_cast<float>(y), kStages), kStages);
+        ASSERT_LE(built.last - built.first, 7);
+        for (int slot = 0; isleAt(slot).center.y < mapHeight(kStages); ++slot) {
+            const Isle isle = isleAt(slot);
+            const float low = isle.center.y - kHalfHeight * isle.scale + static_cast<float>(y);
+            const float high = isle.center.y + kHalfHeight * isle.scale + static_cast<float>(y);
+            const bool showing = high > 0 && low < kViewSize.height;
+            ASSERT_TRUE(!showing || built.contains(slot)) << "isle " << slot << " at " << y;
+        }
+    }
+}
+
+TEST(MapGeometry, IslesChangeAllAlongTheMap) {
+    std::set<int> inRun;
+    std::set<std::uint32_t> lights;
+    for (int slot = 0; slot < 2000; ++slot) {
+        const Isle isle = isleAt(slot);
+        if (slot > 0) {
+            const Isle below = isleAt(slot - 1);
+            ASSERT_NE(isle.picture, below.picture) << slot;
+            // The first stands in the middle.
+            if (slot > 1) {
+                ASSERT_NE(isle.center.x > 360, below.center.x > 360) << "sides alternate, " << slot;
+            }
+        }
+        lights.insert(isle.tint.r << 16 | isle.tint.g << 8 | isle.tint.b);
+        // Every run of seven, the first of which lies behind the first hundred stages, shows every picture.
+        inRun.insert(isle.picture);
+        if (slot % kIslePictures == kIslePictures - 1) {
+            ASSERT_EQ(inRun.size(), static_cast<std::size_t>(kIslePictures)) << slot;
+            inRun.clear();
+        }
+    }
+    EXPECT_EQ(isleAt(0).picture, 0);
+    EXPECT_LT(isleAt(kIslePictures - 1).center.y, tileCenter(104).y);
+    EXPECT_GE(lights.size(), 4u);
 }
 
 class Map : public MenuTest {
@@ -141,6 +186,23 @@ TEST_F(Map, CostsTheSameAtTheFarEndAndAfterALongScroll) {
     const RefPtr<Node> kept = pictures("menu/stage_unlock.webp").at(35);
     drag({360, 200}, {360, 400});
     EXPECT_TRUE(kept->isRunning());
+}
+
+TEST_F(Map, TheIslesBehindThePathAreNotTheSameFurtherOn) {
+    const auto islesShown = [] {
+        std::set<int> isles;
+        for (int picture = 0; picture < kIslePictures; ++picture) {
+            if (shows(fmt::format("bg/isle{}.webp", picture))) isles.insert(picture);
+        }
+        return isles;
+    };
+    launchMenu([] { reachStage(5); });
+    const std::set<int> nearStart = islesShown();
+    EXPECT_TRUE(nearStart.contains(0)) << "the shrine stands behind the first stages";
+
+    launchMenu([] { reachStage(900); });
+    EXPECT_FALSE(islesShown().empty());
+    EXPECT_NE(islesShown(), nearStart);
 }
 
 TEST_F(Map, TilesAndThePopupShowStarsOnlyOnceCleared) {

@@ -153,7 +153,7 @@ TEST_F(Match, IsCountedOnceHoweverItEnds) {
         std::function<void()> happen;
         std::array<int, 3> counted;
     };
-    constexpr std::array kWin{1, 0, 0}, kLoss{0, 0, 1};
+    constexpr std::array kWin{1, 0, 0}, kLoss{0, 0, 1}, kNothing{0, 0, 0};
     const auto leaves = [this] { EXPECT_TRUE(reachesMenu()); };
     const Ending endings[]{
         {"the game is closed", [] {}, kLoss},
@@ -162,7 +162,8 @@ TEST_F(Match, IsCountedOnceHoweverItEnds) {
         {"I give up in the pause popup", [] { peer("mg_pas"), tap(kPauseRetry), tap(kLowYes); }, kLoss},
         {"I pause for too long", [&] { peer("mg_pas"), wait(20), leaves(); }, kLoss},
         {"I leave while I wait", [&] { endMyPlay(9); }, kLoss},
-        {"the room fails", [&] { room("disconroom"), tap(kLowOk), leaves(); }, kLoss},
+        {"the room fails", [&] { room("disconroom"), tap(kLowOk), leaves(); }, kNothing},
+        {"they fall silent and I stop waiting", [&] { wait(25.5f), tap(kLowNo), leaves(); }, kNothing},
         {"they give up, then leave", [] { peer("mg_gvup"), room("oppout"); }, kWin},
         {"they leave, then give up", [] { room("oppout"), room("oppout"), peer("mg_gvup"); }, kWin},
         {"they give up while I wait", [&] { endMyPlay(0), peer("mg_gvup"), leaves(); }, kWin},
@@ -184,6 +185,61 @@ TEST_F(Match, IsCountedOnceHoweverItEnds) {
             EXPECT_FALSE(m_host.commands("leavematch").empty()) << ending.name;
             EXPECT_FALSE(app().m_holdMessages) << ending.name;
         }
+    }
+}
+
+TEST_F(Match, AwaitsTheStartAsLongAsAnHonestOpponentMayTakeAndNoLonger) {
+    for (const bool asHost : {true, false}) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(fmt::format("host {}, answered {}", asHost, answered));
+            join(asHost);
+            const std::array<int, 3> before = record();
+            m_host.calls.clear();
+            // The wait began as the scene came, before the fade that open() has waited for.
+            wait(68.5f);
+            if (answered) peer(asHost ? "mg_int_a" : "mg_int", R"("lv": 0)");
+            wait(1);
+            EXPECT_EQ(reachesMenu(), !answered);
+            if (!answered) {
+                EXPECT_THAT(m_host.texts("makeToast"), ElementsAre(localText("roomdisconnected")));
+                EXPECT_EQ(m_host.commands("leavematch").size(), 2U) << "on leaving and from the scene's end";
+                EXPECT_EQ(record(), before);
+            }
+            director().closeScenes();
+        }
+    }
+}
+
+TEST_F(Match, AwaitsTheOpponentsEndAsLongAsAnHonestOneMayTakeThenTheScoresDecide) {
+    struct Case {
+        int mine, theirs;
+        bool answered;
+        const char* shown;
+        std::array<int, 3> counted;
+    };
+    const Case cases[]{
+        {19440, 0, false, "multi_result_win", {1, 0, 0}},
+        {0, 500, false, "multi_result_lose", {0, 0, 1}},
+        {700, 700, true, "multi_result_draw", {0, 1, 0}},
+    };
+    for (const Case& match : cases) {
+        SCOPED_TRACE(match.mine);
+        startMatch();
+        const std::array<int, 3> before = record();
+        m_host.calls.clear();
+        peer("mg_trnd", fmt::format(R"("sc": {})", match.theirs));
+        endMyPlay(match.mine);
+        wait(89.5f);
+        EXPECT_EQ(state(), PlayState::AwaitingOpponent);
+        if (match.answered) peer("mg_end_w", R"("result": 1)");
+        wait(1.5f);
+        EXPECT_EQ(state(), PlayState::Result);
+        EXPECT_EQ(sent("mg_end").size(), match.answered ? 1U : 0U);
+        EXPECT_EQ(ui().result.online.text->getString(), localText(match.shown));
+        std::array<int, 3> counted = record();
+        std::ranges::transform(counted, before, counted.begin(), std::minus());
+        EXPECT_EQ(counted, match.counted);
+        director().closeScenes();
     }
 }
 

@@ -56,7 +56,9 @@ protected:
 };
 
 TEST_F(CrossPromotion, KeepsTheEntriesThatSuitAndFetchesTheirMissingImages) {
-    m_server.serve("/new.png", "picture");
+    const std::string picture(asText(encodePng(solidImage(4, 4, {1, 2, 3, 255}))));
+    m_server.serve("/new.png", picture);
+    m_server.serve("/lost.png", "not a picture");
     m_data.write("cached.png", "old");
     const std::string text = fmt::format(R"({{"PACKAGE": [{}, {}, {}, {{"id": "no image"}}, {}, {}]}})", entry("new"),
                                          entry("OWN"), entry("denied", R"(, "DENY_CONTRY_CODE": "KR")"),
@@ -67,7 +69,7 @@ TEST_F(CrossPromotion, KeepsTheEntriesThatSuitAndFetchesTheirMissingImages) {
     EXPECT_EQ(packages(), (Texts{"new", "cached", "lost"}));
     EXPECT_TRUE(m_cross.getCrossOn());
     EXPECT_EQ(m_cross.getCrossIndex(), 0);
-    EXPECT_EQ(m_data.read("new.png"), "picture");
+    EXPECT_EQ(m_data.read("new.png"), picture);
     EXPECT_FALSE(isImageCached(m_cross.getCrossUrl(2)));
     EXPECT_EQ(m_server.requests().size(), 2U);
 

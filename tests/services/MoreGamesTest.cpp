@@ -1,9 +1,11 @@
+#include <random>
 #include <set>
 
 #include "ServicesTest.h"
 #include "engine/base/Clock.h"
 #include "engine/net/Http.h"
 #include "engine/render/TextureCache.h"
+#include "services/promotion/ImageCache.h"
 #include "services/promotion/MoreScene.h"
 #include "support/CatalogueServer.h"
 
@@ -30,6 +32,14 @@ protected:
             if (icon.installed || !installedOnly) ids.push_back(icon.package);
         }
         return ids;
+    }
+    /// Requests of a launch that finds the writable folder as the last one left it.
+    std::size_t requestsOfALaunch(bool ready) {
+        MoreManager::closeInstance();
+        textures().clear();
+        const std::size_t before = m_server.requests().size();
+        EXPECT_EQ(load(), ready);
+        return m_server.requests().size() - before;
     }
     std::string lastStorePage() const {
         const auto call = std::find_if(m_host.calls.rbegin(), m_host.calls.rend(),
@@ -83,21 +93,54 @@ TEST_F(MoreGames, AFailedOrDamagedImageIsFetchedAgainAndNothingElse) {
     m_server.handle("/img/app7.png", [&picture](const auto&) {
         return LoopbackServer::Reply{.body = picture.substr(0, picture.size() / 2), .announced = picture.size()};
     });
-    const auto requestsOfALaunch = [this](bool ready) {
-        MoreManager::closeInstance();
-        textures().clear();
-        const std::size_t before = m_server.requests().size();
-        EXPECT_EQ(load(), ready);
-        return m_server.requests().size() - before;
-    };
-    EXPECT_EQ(requestsOfALaunch(false), 1U + 6 + 12);
+    m_data.write("app9.png", "damaged on disk");
+    EXPECT_EQ(requestsOfALaunch(false), 1U + 6 + 11);
     EXPECT_FALSE(std::filesystem::exists(m_data.path() / "app7.png")) << "half an image";
+    EXPECT_FALSE(std::filesystem::exists(m_data.path() / "app5.png")) << "not an image";
     m_server.picture("app3", {40, 40});
     m_server.picture("app7", {40, 40});
-    EXPECT_EQ(requestsOfALaunch(false), 3U);
+    EXPECT_EQ(requestsOfALaunch(false), 4U);
     m_server.picture("app5", {40, 40});
+    EXPECT_EQ(requestsOfALaunch(false), 2U);
+    EXPECT_FALSE(std::filesystem::exists(m_data.path() / "app9.png"));
     EXPECT_EQ(requestsOfALaunch(true), 2U);
     EXPECT_EQ(requestsOfALaunch(true), 1U);
+}
+
+TEST_F(MoreGames, EachPictureOfALargeCatalogueIsFetchedOnceAndCheckedOnce) {
+    // Three thousand apps share twenty icons, and only the first hundred are read.
+    std::vector<std::string> icons;
+    for (int i = 0; i < 20; ++i) icons.push_back(m_server.picture("shared" + std::to_string(i), {40, 40}));
+    m_catalogue["PACKAGE"] = Json::arrayValue;
+    for (int i = 0; i < 3000; ++i) m_server.addApp("app" + std::to_string(i), icons[i % icons.size()]);
+    m_catalogue["PACKAGE"][2999]["IMG_URL"] = m_server.picture("late", {40, 40});
+    for (const std::size_t requests : {1U + 6 + 20, 1U}) {
+        const std::size_t checks = imagesChecked();
+        EXPECT_EQ(requestsOfALaunch(true), requests);
+        EXPECT_EQ(imagesChecked() - checks, 6U + 20);
+    }
+    const Texts ids = shownApps();
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 12U);
+}
+
+TEST_F(MoreGames, PicturesKeepToTheirBoundsOnDisk) {
+    std::mt19937 noise(7);
+    const auto servePicture = [&](const std::string& name, int side) {
+        Image image(side, side);
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : noise();
+        m_server.serve("/img/" + name + ".png", std::string(asText(encodePng(image))));
+    };
+    // Each about a megabyte, together more than the catalogue may keep; and one too large to be kept at all.
+    for (int i = 0; i < 12; ++i) servePicture("app" + std::to_string(i), 500);
+    servePicture("backing", 600);
+    EXPECT_FALSE(load());
+    std::uintmax_t kept = 0;
+    for (const auto& file : std::filesystem::directory_iterator(m_data.path())) {
+        if (file.path().extension() == ".png") kept += file.file_size();
+    }
+    EXPECT_GT(kept, 6U << 20) << kept;
+    EXPECT_LE(kept, 8U << 20) << kept;
+    EXPECT_FALSE(std::filesystem::exists(m_data.path() / "backing.png"));
 }
 
 TEST_F(MoreGames, RepliesToAnOlderSetUpOrAClosedManagerDoNothing) {

@@ -2,6 +2,8 @@
 
 #include "ServicesTest.h"
 #include "app/config/Settings.h"
+#include "engine/base/Report.h"
+#include "kit/widgets/Notice.h"
 #include "services/consent/AgreeScene.h"
 #include "services/consent/GdprScene.h"
 #include "services/splash/Logo.h"
@@ -108,6 +110,17 @@ TEST_F(Opening, TheSplashLeadsToTheMenuOnceWhateverIsPressed) {
     EXPECT_TRUE(reaches<Menu>(1.5f));
     EXPECT_EQ(m_menusMade, 1);
     EXPECT_FALSE(director().isEndRequested());
+}
+
+TEST_F(Opening, ADamagedMenuSheetIsNamedAndTheSplashStillLeadsToTheMenu) {
+    const auto damaged = m_assets.write("bg.pvr.ccz", "scribble");
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_TRUE(reaches<Menu>(4.5f));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("bg.pvr.ccz: is damaged: " + damaged.string()), std::string::npos) << errors;
+    EXPECT_EQ(shownNotice(), "Picture file damaged: " + damaged.string());
+    EXPECT_EQ(takeBadAssets(), Texts{"bg.pvr.ccz"});
 }
 
 TEST_F(Opening, TheAddressCheckAsksOnlyAfterAYes) {

@@ -29,10 +29,11 @@ public:
         return url("/img/" + name);
     }
 
-    void addApp(const std::string& id) {
+    /// With a picture of its own unless it is given the address of one.
+    void addApp(const std::string& id, const std::string& pictureUrl = {}) {
         Json::Value& entry = catalogue["PACKAGE"].append({});
         entry["AOS_PACKAGE"] = id;
-        entry["IMG_URL"] = picture(id, {40, 40});
+        entry["IMG_URL"] = pictureUrl.empty() ? picture(id, {40, 40}) : pictureUrl;
     }
 
     /// Serves the catalogue as it stands now and gives its address.

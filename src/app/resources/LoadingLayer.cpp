@@ -51,6 +51,8 @@ void LoadingLayer::startLoadingThread() {
 
 void LoadingLayer::readLoadingThread(float dt) {
     if (app().checkLoadResourceEnd()) return loadEnd();
+    // A sheet that did not load will not by waiting: the menu goes on without it, a play is refused.
+    if (app().checkLoadResourceFailed()) return m_target == LoadTarget::Menu ? loadEnd() : leaveCaller();
     m_elapsed += dt;
     if (m_elapsed > kTimeLimit) leaveCaller();
 }

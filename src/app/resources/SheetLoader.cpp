@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <span>
 
+#include "app/AppManager.h"
+#include "engine/files/Files.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/render/TextureCache.h"
+#include "kit/util/Text.h"
+#include "kit/widgets/Notice.h"
 
 namespace orb {
 namespace {
@@ -34,6 +38,20 @@ bool isLoaded(std::string_view sheet) {
     return spriteFrames().isSheetLoaded(frameList(sheet));
 }
 
+/// Standard error has heard of it from the engine already; this tells the player, in their language.
+void sayBroken(std::string_view sheet, bool textureLoaded) {
+    const std::string name = textureLoaded ? frameList(sheet) : archive(sheet);
+    const auto path = files().find(name);
+    const PictureFault fault =
+        textureLoaded ? (path ? PictureFault::Damaged : PictureFault::Missing) : textures().diagnose(name);
+    const char* key = fault == PictureFault::Missing    ? "sheet_missing"
+                      : fault == PictureFault::WrongKey ? "sheet_wrong_key"
+                                                        : "sheet_damaged";
+    std::string text = localText(key);
+    vtutils::ReplaceString(text, "%s", path ? path->string() : name);
+    showNotice(text);
+}
+
 }  // namespace
 
 SheetLoader::SheetLoader() = default;
@@ -44,12 +62,14 @@ void SheetLoader::loadResource(SheetGroup group) {
     m_chain.renew();
     m_resourceGroup = group;
     m_resourceIndex = 0;
+    m_failed = false;
     if (group != SheetGroup::Common) return loadNextTexture();
     // The launch waits for these, so they are decoded side by side.
     std::vector<std::string> archives;
     for (const std::string_view sheet : sheetsOf(group)) archives.push_back(archive(sheet));
     textures().loadTogether(archives);
-    for (const std::string_view sheet : sheetsOf(group)) spriteFrames().addSheet(frameList(sheet));
+    for (const std::string_view sheet : sheetsOf(group)) addSheet(sheet, textures().find(archive(sheet)));
+    m_resourceIndex = sheetsOf(group).size();
 }
 
 void SheetLoader::loadNextTexture() {
@@ -60,13 +80,22 @@ void SheetLoader::loadNextTexture() {
 }
 
 void SheetLoader::pvrPlistImageAsyncCallback(Texture* texture) {
-    const std::string_view sheet = sheetsOf(m_resourceGroup)[m_resourceIndex++];
-    if (texture && !isLoaded(sheet)) spriteFrames().addSheet(frameList(sheet), texture);
+    addSheet(sheetsOf(m_resourceGroup)[m_resourceIndex++], texture);
     loadNextTexture();
+}
+
+void SheetLoader::addSheet(std::string_view sheet, Texture* texture) {
+    if (isLoaded(sheet) || (texture && spriteFrames().addSheet(frameList(sheet), texture))) return;
+    m_failed = true;
+    sayBroken(sheet, texture != nullptr);
 }
 
 bool SheetLoader::checkLoadResourceEnd() const {
     return std::ranges::all_of(sheetsOf(m_resourceGroup), isLoaded);
+}
+
+bool SheetLoader::checkLoadResourceFailed() const {
+    return m_failed && m_resourceIndex == sheetsOf(m_resourceGroup).size();
 }
 
 SpriteFrameList SheetLoader::getAnimation(std::string_view pattern, int count, int first) {

@@ -25,6 +25,9 @@ public:
     void loadResource(SheetGroup group);
     /// Every sheet of the group last asked for is loaded.
     bool checkLoadResourceEnd() const;
+    /// The group last asked for has been through, and some sheet of it did not load; waiting will not mend that. Each
+    /// such sheet has been named on screen.
+    bool checkLoadResourceFailed() const;
 
     /// The frames that a pattern such as "effect/boom%02d.webp" names for `count` numbers from `first`, as far as they
     /// exist.
@@ -35,9 +38,11 @@ public:
 private:
     void loadNextTexture();
     void pvrPlistImageAsyncCallback(Texture* texture);
+    void addSheet(std::string_view sheet, Texture* texture);
 
     SheetGroup m_resourceGroup = SheetGroup::Common;
     std::size_t m_resourceIndex = 0;
+    bool m_failed = false;
     Lifetime m_chain;
     StringMap<RefPtr<SkeletonData>> m_skeletonCache;
 };

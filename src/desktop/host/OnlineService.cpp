@@ -31,7 +31,9 @@ std::int64_t numberAfter(std::string_view prefix, std::string_view name) {
 
 void replyWithPrices(JsonView products) {
     Json::Value prices;
-    for (std::size_t i = 0; i < products.size(); ++i) prices[products[i]["pid"].asString()] = "FREE";
+    // A store gives its prices in the player's language; the test store's are all the same word.
+    const std::string free = hostText("host_price_free");
+    for (std::size_t i = 0; i < products.size(); ++i) prices[products[i]["pid"].asString()] = free;
     Json::Value event;
     event["value"] = toCompactJson(prices);
     replyRoomEvent("setitemprice", event);
@@ -86,7 +88,7 @@ void OnlineService::setSignedIn(bool signedIn) {
 void OnlineService::announceSignIn() {
     // The record first, so that whatever the sign-in sets off already sees it.
     Json::Value event;
-    event["loginname"] = m_profile.name;
+    event["loginname"] = m_profile.shownName();
     event["value"] = loadCloudCopy();
     replyRoomEvent("checksavedata", event);
     reply("googlelogin");

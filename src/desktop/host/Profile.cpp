@@ -5,6 +5,7 @@
 
 #include "app/config/Settings.h"
 #include "app/save/Coding.h"
+#include "desktop/host/Toasts.h"
 #include "engine/base/Json.h"
 #include "engine/base/Report.h"
 #include "kit/util/Files.h"
@@ -21,6 +22,10 @@ Bytes read(std::string_view file) {
     return vtutils::loadFile(file).value_or(Bytes{});
 }
 
+std::string idSuffix(const std::string& id) {
+    return id.substr(id.size() - std::min(id.size(), kNameSuffixLength));
+}
+
 void write(std::string_view file, ByteView bytes) {
     if (!vtutils::saveFile(file, bytes)) report("could not save " + vtutils::writableFilePath(file));
 }
@@ -34,7 +39,9 @@ Profile Profile::load() {
 
     Profile profile;
     profile.id = stored["id"].asString(newId);
-    profile.name = stored["name"].asString("Player " + newId.substr(newId.size() - kNameSuffixLength));
+    profile.name = stored["name"].asString();
+    // Earlier profiles stored the default name, in English.
+    if (profile.name == "Player " + idSuffix(profile.id)) profile.name.clear();
     profile.signedIn = stored["signedIn"].asBool();
     if (const JsonView records = stored["records"]; records.value().isObject()) {
         for (const std::string& key : records.value().getMemberNames()) profile.records[key] = records[key].asInt64();
@@ -51,10 +58,14 @@ Profile Profile::load() {
     return profile;
 }
 
+std::string Profile::shownName() const {
+    return name.empty() ? hostText("host_player", idSuffix(id)) : name;
+}
+
 void Profile::save() const {
     Json::Value stored;
     stored["id"] = id;
-    stored["name"] = name;
+    if (!name.empty()) stored["name"] = name;
     stored["signedIn"] = signedIn;
     for (const auto& [key, value] : records) stored["records"][key] = Json::Int64{value};
     for (const Purchase& purchase : purchases) {

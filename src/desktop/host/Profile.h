@@ -20,8 +20,11 @@ struct Profile {
     /// A new profile if there is none, or none that can be read.
     static Profile load();
     void save() const;
+    /// The name that the player chose, or else "Player" in the game's language and the last letters of the id.
+    std::string shownName() const;
 
     std::string id;
+    /// Empty until the player chooses one.
     std::string name;
     bool signedIn = false;
     /// The best value reported for each leaderboard and achievement.

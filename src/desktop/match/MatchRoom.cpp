@@ -8,8 +8,6 @@
 namespace orb {
 namespace {
 
-constexpr float kReminderInterval = 10;
-
 /// The two ends always differ in their ids, which decide the election between equal records.
 Json::Value identity(const std::string& name, bool listens) {
     Json::Value player;
@@ -30,7 +28,7 @@ void MatchRoom::seek() {
     if (m_state == State::Connecting) return;
     leave();
     m_state = State::Connecting;
-    m_link = std::make_unique<MatchLink>(m_address, m_profile.name);
+    m_link = std::make_unique<MatchLink>(m_address, m_profile.shownName());
     m_timers.schedule("pump", kFrameTime, [this](float) { pump(); });
 }
 
@@ -60,8 +58,8 @@ void MatchRoom::handle(const LinkEvent& event) {
     using enum LinkEvent::Kind;
     switch (event.kind) {
         case Waiting:
+            // Once: the message says how to stop waiting, and coming back over the map it would only hide it.
             m_state = State::Waiting;
-            m_timers.schedule(this, &MatchRoom::showWaiting, kReminderInterval);
             return showWaiting();
         case Paired: return enter(event);
         case Message: return reply("onmessage", event.text);
@@ -80,7 +78,6 @@ void MatchRoom::showWaiting() {
 
 void MatchRoom::stopWaiting() {
     if (m_state != State::Waiting) return;
-    m_timers.unschedule(&MatchRoom::showWaiting);
     if (m_toasts.text() == hostText("host_match_waiting", m_address)) m_toasts.hide();
 }
 
@@ -91,7 +88,7 @@ void MatchRoom::enter(const LinkEvent& paired) {
     Json::Value opponent = identity(paired.text, !listens);
 
     // "setopp" makes the game send its lobby message, and the peer's starts the election, which needs both ids.
-    replyRoomEvent("setmy", identity(m_profile.name, listens));
+    replyRoomEvent("setmy", identity(m_profile.shownName(), listens));
     Json::Value introduction = opponent;
     introduction["cmd"] = "sendmydata";
     reply("onmessage", toCompactJson(introduction));

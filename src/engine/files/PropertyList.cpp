@@ -45,7 +45,7 @@ Json::Value readPropertyList(std::string_view name) {
     const bool parsed =
         document.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (const pugi::xml_node root = document.child("plist").child("dict"); parsed && root) return toObject(root, 0);
-    reportBadAsset(name, "is not a property list");
+    reportBadAsset(name, "is not a property list: " + files().find(name).value_or(name).string());
     return {};
 }
 

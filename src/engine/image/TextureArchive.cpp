@@ -43,6 +43,17 @@ Bytes packTextureArchive(const Image& image, const TextureArchiveKey& key) {
     return writer.take();
 }
 
+bool opensWithKey(ByteView file, const TextureArchiveKey& key) {
+    constexpr std::size_t kHeader = 4 + 4 + 4;
+    constexpr std::uint8_t kDeflate = 8;
+    constexpr unsigned kCheckDivisor = 31;
+    if (!isTextureArchive(file) || file.size() < kHeader + 2) return false;
+    Bytes start(file.begin() + kHeader, file.begin() + kHeader + 2);
+    mask(start, key);
+    // A zlib stream begins with its method and a check on its first two bytes.
+    return (start[0] & 0x0f) == kDeflate && (start[0] * 256U + start[1]) % kCheckDivisor == 0;
+}
+
 std::optional<Image> unpackTextureArchive(ByteView file, const TextureArchiveKey& key) {
     ByteReader reader(file);
     const bool isArchive = asText(reader.take(kMagic.size())) == kMagic;

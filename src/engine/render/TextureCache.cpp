@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <fmt/core.h>
+
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -20,8 +22,15 @@ std::optional<Image> decodeFile(const std::optional<std::filesystem::path>& path
     return isTextureArchive(*file) ? unpackTextureArchive(*file, key) : decodeImage(*file);
 }
 
-void reportUnloadable(std::string_view name) {
-    reportBadAsset(name, files().exists(name) ? "is not a readable picture" : "is missing");
+void reportUnloadable(const TextureCache& cache, std::string_view name) {
+    const auto path = files().find(name);
+    switch (cache.diagnose(name)) {
+        case PictureFault::None: return;
+        case PictureFault::Missing: return reportBadAsset(name, "is missing");
+        case PictureFault::Damaged: return reportBadAsset(name, fmt::format("is damaged: {}", path->string()));
+        case PictureFault::WrongKey:
+            return reportBadAsset(name, fmt::format("does not open with the texture-archive key: {}", path->string()));
+    }
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::load(std::string_view name) {
     Texture* texture = tryLoad(name);
-    if (!texture) reportUnloadable(name);
+    if (!texture) reportUnloadable(*this, name);
     return texture;
 }
 
@@ -98,7 +107,7 @@ void TextureCache::loadTogether(std::span<const std::string> names) {
         if (std::optional<Image> image = decode.get()) {
             add(name, std::move(*image));
         } else {
-            reportUnloadable(name);
+            reportUnloadable(*this, name);
         }
     }
 }
@@ -110,13 +119,21 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)
                       [this, name = std::string(name), done = std::move(done)](std::optional<Image> image) {
                           Texture* texture = find(name);
                           if (!texture && image) texture = add(name, std::move(*image));
-                          if (!texture) reportUnloadable(name);
+                          if (!texture) reportUnloadable(*this, name);
                           done(texture);
                       });
 }
 
 void TextureCache::waitForLoader() {
     if (m_loader) m_loader->waitUntilIdle();
+}
+
+PictureFault TextureCache::diagnose(std::string_view name) const {
+    const auto path = files().find(name);
+    const auto file = path ? readFile(*path) : std::nullopt;
+    if (!file) return PictureFault::Missing;
+    if (isTextureArchive(*file) && !opensWithKey(*file, m_key)) return PictureFault::WrongKey;
+    return decodeFile(path, m_key) ? PictureFault::None : PictureFault::Damaged;
 }
 
 Texture* TextureCache::find(std::string_view name) const {

@@ -12,6 +12,9 @@
 namespace orb {
 
 /// Loads PNG, WebP and texture archives by asset name or absolute path, each once.
+/// Why a picture does not load.
+enum class PictureFault { None, Missing, Damaged, WrongKey };
+
 class TextureCache {
 public:
     TextureCache();
@@ -32,6 +35,9 @@ public:
     void loadAsync(std::string_view name, std::function<void(Texture*)> done);
     /// Blocks until the loader thread is idle, so that the next step delivers its results whatever the machine's speed.
     void waitForLoader();
+
+    /// Reads the file again to find out; None if it loads.
+    PictureFault diagnose(std::string_view name) const;
 
     /// Null unless it is cached.
     Texture* find(std::string_view name) const;

@@ -50,6 +50,18 @@ void Label::setSingleLine(bool singleLine) {
     if (std::exchange(m_singleLine, singleLine) != singleLine) layOut();
 }
 
+void Label::setDisplayFace(bool display) {
+    if (std::exchange(m_display, display) != display) layOut();
+}
+
+void Label::setOutline(float points) {
+    if (std::exchange(m_outline, points) != points) layOut();
+}
+
+std::vector<std::string> Label::getLines() const {
+    return m_layout ? m_layout->getLines() : std::vector<std::string>{};
+}
+
 bool Label::hasMissingGlyphs() const {
     return m_layout && m_layout->hasMissingGlyphs();
 }
@@ -60,7 +72,8 @@ void Label::layOut() {
     Node::setContentSize(m_dimensions);
     if (m_text.empty()) return;
     for (float share = 1; share >= kSmallestShare; share *= kShrinkStep) {
-        const TextLayout::Style style{m_fontSize * share, m_dimensions.width, m_align, m_singleLine};
+        const TextLayout::Style style{m_fontSize * share, m_dimensions.width, m_align,
+                                      m_singleLine,       m_display,          m_outline * share};
         m_layout = std::make_unique<TextLayout>(m_text, style);
         if (m_dimensions.height <= 0 || m_layout->getSize().height <= m_dimensions.height) break;
     }

@@ -31,8 +31,15 @@ public:
     void setAlignment(TextAlign horizontal, TextVAlign vertical = TextVAlign::Center);
     /// Keeps to one line, cut with an ellipsis at the width.
     void setSingleLine(bool singleLine);
+    /// Sets the text in the language's rounded display face, as on buttons, in place of its plain bold one.
+    void setDisplayFace(bool display);
+    /// Thickens the glyphs by a stroke that reaches that far, in points: a copy behind the text, in a dark colour,
+    /// draws its edge.
+    void setOutline(float points);
     /// No installed font has a glyph for some character of the text.
     bool hasMissingGlyphs() const;
+    /// The text of each line as it is broken.
+    std::vector<std::string> getLines() const;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
@@ -46,6 +53,8 @@ private:
     TextAlign m_align = TextAlign::Center;
     TextVAlign m_verticalAlign = TextVAlign::Center;
     bool m_singleLine = false;
+    bool m_display = false;
+    float m_outline = 0;
     std::unique_ptr<TextLayout> m_layout;
     RefPtr<Texture> m_texture;
     float m_textureDensity = 0;

@@ -2,14 +2,16 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Utf8.h"
+#include "engine/text/Faces.h"
+#include "engine/text/LineBreaks.h"
 
 namespace orb {
 namespace {
 
-/// Whatever this face lacks comes from the installed fonts that suit the language.
-constexpr const char* kFace = "Noto Sans Bold";
 /// In font sizes. The faces' own line heights differ widely, and a panel must fit its text in every script.
 constexpr float kLineHeight = 1.3f;
 
@@ -44,9 +46,12 @@ PangoAlignment toPango(TextAlign align) {
     }
 }
 
-void setFont(PangoLayout* layout, float size) {
-    const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_from_string(kFace));
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+void setFont(PangoLayout* layout, float size, bool display) {
+    const Faces& faces = facesFor(g_language);
+    const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), std::string(display ? faces.display : faces.body).c_str());
+    pango_font_description_set_weight(font.get(), display ? PangoWeight(faces.displayWeight) : PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font.get(), (display ? faces.displayScale : 1) * size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
     const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -73,15 +78,20 @@ void TextLayout::setLanguage(std::string_view tag) {
     g_language = pango_language_to_string(pango_language_from_string(std::string(tag).c_str()));
 }
 
-TextLayout::TextLayout(std::string_view text, const Style& style) : m_layout(pango_layout_new(textContext())) {
+TextLayout::TextLayout(std::string_view text, const Style& style)
+    : m_layout(pango_layout_new(textContext())), m_outline(style.outline) {
     PangoLayout* layout = m_layout.get();
-    setFont(layout, style.fontSize);
+    setFont(layout, style.fontSize, style.display);
     pango_layout_set_text(layout, encodeUtf8(joinKoreanWords(decodeUtf8(text))).c_str(), -1);
     pango_layout_set_alignment(layout, toPango(style.align));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout, style.width > 0 ? static_cast<int>(style.width * PANGO_SCALE) : -1);
     pango_layout_set_single_paragraph_mode(layout, style.singleLine);
     if (style.singleLine) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    if (style.width > 0 && !style.singleLine) {
+        const float spare = style.width - pango_units_to_double(balanceLines(layout));
+        m_indent = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? spare : spare / 2;
+    }
 
     int width = 0;
     int height = 0;
@@ -92,7 +102,12 @@ TextLayout::TextLayout(std::string_view text, const Style& style) : m_layout(pan
 Rect TextLayout::getInk() const {
     PangoRectangle ink;
     pango_layout_get_pixel_extents(m_layout.get(), &ink, nullptr);
-    return {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+    const float border = 1 + std::ceil(m_outline);
+    return {ink.x + m_indent - border, ink.y - border, ink.width + 2 * border, ink.height + 2 * border};
+}
+
+std::vector<std::string> TextLayout::getLines() const {
+    return layoutLines(m_layout.get());
 }
 
 bool TextLayout::hasMissingGlyphs() const {
@@ -106,9 +121,17 @@ Image TextLayout::rasterise(int width, int height) const {
     const Handle<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     const Rect ink = getInk();
     cairo_scale(canvas.get(), width / ink.width, height / ink.height);
-    cairo_move_to(canvas.get(), -ink.x, -ink.y);
+    cairo_move_to(canvas.get(), m_indent - ink.x, -ink.y);
     cairo_set_source_rgb(canvas.get(), 1, 1, 1);
-    pango_cairo_show_layout(canvas.get(), m_layout.get());
+    if (m_outline > 0) {
+        pango_cairo_layout_path(canvas.get(), m_layout.get());
+        cairo_set_line_width(canvas.get(), 2 * m_outline);
+        cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(canvas.get());
+        cairo_fill(canvas.get());
+    } else {
+        pango_cairo_show_layout(canvas.get(), m_layout.get());
+    }
     cairo_surface_flush(surface.get());
     return imageFromArgb32(cairo_image_surface_get_data(surface.get()), width, height,
                            cairo_image_surface_get_stride(surface.get()));

@@ -1,5 +1,7 @@
 #include "menu/map/StageMap.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -45,6 +47,7 @@ int starsEarned(int stage) {
 StageMap::StageMap(Owner owner)
     : m_owner(std::move(owner)),
       m_stageCount(app().m_openStageCount),
+      m_isleLayer(add(Node::create())),
       m_linkLayer(add(Node::create())),
       m_tileLayer(add(Node::create())),
       m_boxLayer(add(Node::create())) {
@@ -71,6 +74,25 @@ void StageMap::scrollEvent() {
     for (int stage = m_built.first; stage <= m_built.last; ++stage) {
         if (!old.contains(stage)) addStageBackSprite(stage);
     }
+
+    const StageRange oldIsles = std::exchange(m_isles, islesAround(m_built, m_stageCount));
+    for (int slot = oldIsles.first; slot <= oldIsles.last; ++slot) {
+        if (!m_isles.contains(slot)) m_isleLayer->removeChild(m_isleLayer->getChildByTag(slot));
+    }
+    for (int slot = m_isles.first; slot <= m_isles.last; ++slot) {
+        if (!oldIsles.contains(slot)) addIsle(slot);
+    }
+}
+
+void StageMap::addIsle(int slot) {
+    const Isle isle = isleAt(slot);
+    const auto sprite = makeSprite(fmt::format("bg/isle{}.webp", isle.picture));
+    sprite->setTag(slot);
+    sprite->setScale(isle.scale);
+    sprite->setFlippedX(isle.flipped);
+    sprite->setColor(isle.tint);
+    // Those higher up lie further off, whatever the order in which scrolling brings them.
+    m_isleLayer->add(sprite, isle.center, -slot);
 }
 
 void StageMap::addStageBackSprite(int stage) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void scrollEvent();
+    void addIsle(int slot);
     void addStageBackSprite(int stage);
     void removeStageBackSprite(int stage);
     void addLink(int stage);
@@ -45,6 +46,9 @@ private:
     Owner m_owner;
     int m_stageCount;
     stagemap::StageRange m_built;
+    stagemap::StageRange m_isles;
+    /// Below the stages, each isle tagged with its slot.
+    Node* m_isleLayer;
     /// A stage's nodes carry its index as their tag.
     Node* m_linkLayer;
     Node* m_tileLayer;

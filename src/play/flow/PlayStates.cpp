@@ -42,6 +42,7 @@ void PlayScene::setUpPlay(bool stageLoaded) {
     m_game.m_oppGaveUp = m_game.m_myRetry = m_game.m_oppRetry = false;
     resetGameTime(kPlaySeconds);
     chooseSeats();
+    if (isMatch()) awaitStart();
     m_game.m_stateChanged = stageLoaded;
     if (!stageLoaded) warn(makeNotice(localText("stage_load_error"), [this] { OnClick_Stage_End(); }));
 }

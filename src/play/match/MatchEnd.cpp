@@ -73,7 +73,7 @@ void PlayScene::countMatch(MultiResultKind result) {
 }
 
 void PlayScene::countAbandonedMatch() {
-    if (!m_game.m_running && !m_game.m_over) return;
+    if ((!m_game.m_running && !m_game.m_over) || (m_linkLost && !m_game.isMatchDecided())) return;
     countMatch(m_game.isMatchDecided() ? m_game.outcome() : MultiResultKind::Lose);
 }
 

@@ -1,4 +1,5 @@
 #include "app/AppManager.h"
+#include "app/host/HostCalls.h"
 #include "board/StageSolver.h"
 #include "play/PlayScene.h"
 #include "play/PlayScreen.h"
@@ -6,6 +7,16 @@
 #include "play/panels/Prompts.h"
 
 namespace orb {
+namespace {
+
+/// An honest opponent comes to the play within the loading layer's 60 s limit and its fade, and offers or answers
+/// the stage at once.
+constexpr float kLongestStartWait = 70;
+/// An honest opponent ends its play no later than its own 60 s clock after mine, with a 20 s pause on the way and
+/// time to spare.
+constexpr float kLongestEndWait = 90;
+
+}  // namespace
 
 void PlayScene::onMessage(const std::string& text) {
     const std::optional<Json::Value> parsed = parseJson(text);
@@ -22,7 +33,10 @@ void PlayScene::onMessage(const std::string& text) {
         case MatchMessage::InitAck: onMatchAccepted(); break;
         case MatchMessage::TurnEnd: onOpponentTurn(message); break;
         case MatchMessage::TimeOver: setTimeOver(); break;
-        case MatchMessage::Pause: setPaues(true); break;
+        // No game sends it. An opponent may stop my play with it, but never my wait for its end, nor my result.
+        case MatchMessage::Pause:
+            if (isPlaying()) setPaues(true);
+            break;
         case MatchMessage::Resume: setPaues(false); break;
         case MatchMessage::GiveUp: onOpponentGiveUp(); break;
         case MatchMessage::Retry: setOppRetry(); break;
@@ -31,6 +45,18 @@ void PlayScene::onMessage(const std::string& text) {
         case MatchMessage::TurnEndAck:
         case MatchMessage::Unknown: break;
     }
+}
+
+void PlayScene::awaitStart() {
+    scheduleOnce(&PlayScene::giveUpOnStart, kLongestStartWait);
+}
+
+void PlayScene::giveUpOnStart() {
+    if (m_game.m_playState != PlayState::New) return;
+    m_linkLost = true;
+    unschedule(&PlayScene::checkinitGameAckMessage);
+    toast(localText("roomdisconnected"));
+    OnClick_Stage_End();
 }
 
 void PlayScene::offerMatch() {
@@ -61,6 +87,7 @@ void PlayScene::setBattleGame(int stage) {
 
 void PlayScene::onMatchAccepted() {
     unschedule(&PlayScene::checkinitGameAckMessage);
+    unschedule(&PlayScene::giveUpOnStart);
     if (m_game.m_playState != PlayState::New) return;
     m_game.enter(PlayState::Ready);
     m_solver->notes().opponentScore = 0;
@@ -98,15 +125,26 @@ void PlayScene::endMyMatchPlay() {
     // Sends the final score, which must arrive before the end does.
     m_solver->changeTurn();
     sendMsg_GameEnd(MatchMessage::EndWait, m_game.outcome());
+    scheduleOnce(&PlayScene::giveUpOnOpponentEnd, kLongestEndWait);
 }
 
 void PlayScene::onOpponentEnd(bool reply) {
     if (m_game.m_playState != PlayState::AwaitingOpponent) return;
+    decideByScores();
+    if (reply) sendMsg_GameEnd(MatchMessage::End, m_game.outcome());
+}
+
+/// The last score that the opponent sent is all that its end would have added.
+void PlayScene::giveUpOnOpponentEnd() {
+    if (m_game.m_playState == PlayState::AwaitingOpponent) decideByScores();
+}
+
+void PlayScene::decideByScores() {
+    unschedule(&PlayScene::giveUpOnOpponentEnd);
     hideEffectLayer();
     // Each side goes by the scores, not by the result that the other claims.
     const std::int64_t lead = m_solver->getScore() - m_solver->notes().opponentScore;
     m_game.setOutcome(lead > 0, lead == 0);
-    if (reply) sendMsg_GameEnd(MatchMessage::End, m_game.outcome());
     m_game.enter(PlayState::MatchDecided);
 }
 
@@ -117,7 +155,10 @@ void PlayScene::pingTick() {
         unschedule(&PlayScene::pingTick);
         warn(makeQuestion(
             "pingerror", PromptPlace::Low, [this] { schedule(&PlayScene::pingTick, PingMonitor::kInterval); },
-            [this] { loadMenu(); }));
+            [this] {
+                m_linkLost = true;
+                loadMenu();
+            }));
     }
     m_ui->matchHud->ping->setTileIndex(m_ping.level());
 }

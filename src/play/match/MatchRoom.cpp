@@ -29,7 +29,10 @@ void PlayScene::onSetData(const std::string& event) {
 
 void PlayScene::onRoomDisconnected() {
     stopGame();
-    if (!m_game.m_running || m_myOut || m_oppOut) return toast(localText("roomdisconnected"));
+    unschedule(&PlayScene::giveUpOnOpponentEnd);
+    m_linkLost = true;
+    // Before the start and at the end too, since nothing more will come to move the play on.
+    if (m_game.isMatchDecided() || m_myOut || m_oppOut) return toast(localText("roomdisconnected"));
     warn(makeNotice(localText("roomdisconnected"), [this] { OnClick_Quit_End(); }));
 }
 
@@ -40,13 +43,14 @@ void PlayScene::onOpponentOut() {
         decideEarly(true);
         showMatchResult();
     } else if (m_game.m_playState == PlayState::AwaitingOpponent) {
+        unschedule(&PlayScene::giveUpOnOpponentEnd);
         countMatch(MultiResultKind::Win);
     }
     warn(makeNotice(localText("oppout"), [this] { OnClick_Quit_End(); }));
 }
 
 void PlayScene::refreshRematchButton() {
-    m_ui->result.online.rematchButton->setEnabled(!m_myOut && !m_oppOut);
+    m_ui->result.online.rematchButton->setEnabled(!m_myOut && !m_oppOut && !m_linkLost);
 }
 
 void PlayScene::onError(const std::string& error) {

@@ -19,6 +19,8 @@ constexpr Rect kPanelMiddle{21, 21, 6, 6};
 constexpr Size kTextWindow{678, 438};
 constexpr float kFontSize = 28;
 constexpr Color3 kPressedTint{207, 202, 95};
+/// The panel is cream: a brown bar reads on it, and it stays up so that the player sees there is more to read.
+constexpr ScrollView::Bar kTextBar{.width = 4, .margin = {2, 2}, .color = {96, 62, 24}, .autoHide = false};
 constexpr float kLeaveDelay = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -27,7 +29,7 @@ RefPtr<ScrollView> makeScrollView(const RefPtr<Node>& text) {
     view->setContentSize(kTextWindow);
     view->setInnerContainerSize(text->getContentSize());
     view->setBounceEnabled(true);
-    view->setBar({.width = 4, .margin = {2, 2}, .color = kWhite});
+    view->setBar(kTextBar);
     // A text shorter than the window hangs from its top.
     view->add(text, {0, view->getInnerContainerSize().height - text->getContentSize().height});
     return view;

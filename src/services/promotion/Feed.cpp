@@ -43,11 +43,13 @@ bool deniesApp(JsonView root, std::string_view appId) {
     return !isBlank(denied) && anyPiece(denied, [appId](std::string_view id) { return iequals(id, appId); });
 }
 
-void fetch(const std::string& url, const Lifetime& lifetime, std::function<void(ByteView)> received) {
+void fetch(const std::string& url, const Lifetime& lifetime, std::function<void(ByteView)> received,
+           std::size_t maxBytes) {
     constexpr int kHttpOk = 200;
-    http().get(url, lifetime.guard([received = std::move(received)](const HttpResponse& reply) {
-        if (reply.succeeded && reply.status == kHttpOk) received(reply.body);
-    }));
+    http().send({.url = url, .maxReplySize = maxBytes},
+                lifetime.guard([received = std::move(received)](const HttpResponse& reply) {
+                    if (reply.succeeded && reply.status == kHttpOk) received(reply.body);
+                }));
 }
 
 bool CountryFilter::admits(std::string_view country) const {

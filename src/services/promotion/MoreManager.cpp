@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <set>
+#include <utility>
 
 #include "engine/base/Clock.h"
-#include "engine/render/TextureCache.h"
 #include "kit/util/Text.h"
 #include "services/promotion/Feed.h"
-#include "services/promotion/ImageCache.h"
 
 namespace orb {
 namespace {
@@ -47,6 +47,7 @@ void MoreManager::connect_cdn(Setup setup) {
     m_ready = false;
     m_firstCheck = true;
     m_pictures.clear();
+    m_awaited = 0;
     feed::fetch(m_setup.url, m_lifetime, [this](ByteView body) {
         const std::string_view text = asText(body);
         setMoreJson(text.substr(0, text.find('\0')));
@@ -60,8 +61,8 @@ void MoreManager::setMoreJson(std::string_view text) {
     m_rate = root["RATE"].asInt(kDefaultRate);
     m_pictures.clear();
     if (readDecorations(root)) readEntries(root["PACKAGE"]);
-    for (Picture& picture : m_pictures) fetch(picture);
-    package_install_check();
+    fetchMissing();
+    if (m_awaited == 0) package_install_check();
 }
 
 /// Empty if the member names no image that can be kept.
@@ -85,7 +86,7 @@ bool MoreManager::readDecorations(JsonView root) {
 
 void MoreManager::readEntries(JsonView packages) {
     const StoreMembers& members = m_setup.os == VANT_OS::Android ? kAndroidMembers : kIosMembers;
-    for (std::size_t i = 0; i < packages.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(packages.size(), kMaxEntries); ++i) {
         const JsonView entry = packages[i];
         const feed::CountryFilter filter{feed::text(entry, members.allow), feed::text(entry, members.deny)};
         Picture icon{.url = imageUrl(entry, "IMG_URL"), .package = feed::text(entry, members.package)};
@@ -95,28 +96,50 @@ void MoreManager::readEntries(JsonView packages) {
     }
 }
 
-void MoreManager::fetch(Picture& picture) {
-    picture.onDisk = isImageCached(picture.url);
-    if (!picture.onDisk) fetchImage(picture.url, m_lifetime, [this, url = picture.url] { onImageStored(url); });
-}
-
-void MoreManager::onImageStored(const std::string& url) {
+/// Each missing picture is asked for once, however many apps show it. Those that are there count against the budget.
+void MoreManager::fetchMissing() {
+    // Downloads for an earlier reading would be counted against this one.
+    m_lifetime.renew();
+    m_awaited = 0;
+    m_budget = ImageBudget(kMaxBytes);
+    std::set<std::string_view> asked;
     for (Picture& picture : m_pictures) {
-        if (picture.url == url) picture.onDisk = true;
+        picture.onDisk = isImageCached(picture.url);
+        if (!asked.insert(picture.url).second) continue;
+        if (picture.onDisk) {
+            m_budget.take(cachedImageSize(picture.url));
+        } else {
+            ++m_awaited;
+            fetchImage(
+                picture.url, m_lifetime, [this, url = picture.url] { onImageStored(url); }, &m_budget);
+        }
     }
-    package_install_check();
 }
 
-bool MoreManager::verify(Picture& picture) {
-    if (textures().tryLoad(cachedImagePath(picture.url))) return true;
-    discardCachedImage(picture.url);
-    picture = {};
-    return false;
+/// A stored download has been checked already.
+void MoreManager::onImageStored(const std::string& url) {
+    markChecked(url);
+    if (--m_awaited == 0) package_install_check();
+}
+
+void MoreManager::markChecked(const std::string& url) {
+    for (Picture& picture : m_pictures) {
+        if (picture.url == url) picture.onDisk = picture.checked = true;
+    }
+}
+
+bool MoreManager::checkAll() {
+    for (Picture& picture : m_pictures) {
+        if (picture.checked) continue;
+        if (!checkCachedImage(picture.url)) return false;
+        markChecked(picture.url);
+    }
+    return true;
 }
 
 void MoreManager::package_install_check() {
     m_ready = m_pictures.size() >= kDecorations + kIconsShown && std::ranges::all_of(m_pictures, &Picture::onDisk) &&
-              std::all_of(m_pictures.begin(), m_pictures.end(), verify);
+              checkAll();
     if (!m_ready) return;
     for (Picture& picture : m_pictures) {
         picture.installed = std::ranges::any_of(m_installedPackages, [&picture](std::string_view package) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Lifetime.h"
+#include "services/promotion/ImageCache.h"
 
 namespace orb {
 
@@ -64,8 +65,8 @@ public:
     void setMoreJson(std::string_view text);
     /// The host reports an installed app; the next install check marks it.
     void setPackagename(std::string_view package) { m_installedPackages.emplace_back(package); }
-    /// Declares the catalogue ready once it has enough apps and every image is there and loads. One that does not
-    /// load is deleted, for the next launch to fetch again.
+    /// Declares the catalogue ready once it has enough apps and every image is there and loads. Each picture is checked
+    /// once a set-up, as it arrives or here; one that does not load is deleted, for the next launch to fetch again.
     void package_install_check();
 
     bool isReady() const { return m_ready; }
@@ -77,11 +78,17 @@ public:
 private:
     static constexpr int kDefaultRate = 10;
     static constexpr std::size_t kDecorations = 6;
+    /// Entries of the catalogue past these are not read: a showing needs twelve, and each costs a download.
+    static constexpr std::size_t kMaxEntries = 100;
+    /// What the catalogue's pictures may take of the writable folder together.
+    static constexpr std::uintmax_t kMaxBytes = 8 << 20;
 
-    /// A decoration, or an app's icon.
+    /// A decoration, or an app's icon. Apps may share a picture.
     struct Picture {
         std::string url;
         bool onDisk = false;
+        /// It has been seen to load since the set-up.
+        bool checked = false;
         std::string package;
         bool installed = false;
     };
@@ -89,9 +96,10 @@ private:
     bool readDecorations(JsonView root);
     void readEntries(JsonView packages);
     std::string imageUrl(JsonView object, std::string_view member) const;
-    void fetch(Picture& picture);
+    void fetchMissing();
     void onImageStored(const std::string& url);
-    static bool verify(Picture& picture);
+    bool checkAll();
+    void markChecked(const std::string& url);
 
     static std::unique_ptr<MoreManager> m_Instance;
 
@@ -102,6 +110,9 @@ private:
     bool m_firstCheck = true;
     /// The decorations, in the order of _MoreEtcImgInfo, then the icons.
     std::vector<Picture> m_pictures;
+    /// Downloads under way, one for each picture that is missing.
+    std::size_t m_awaited = 0;
+    ImageBudget m_budget;
     std::vector<std::string> m_installedPackages;
     Lifetime m_lifetime;
 };

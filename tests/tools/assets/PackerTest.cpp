@@ -38,6 +38,10 @@ std::string picture(std::string_view body) {
     return fmt::format(R"(<picture name="game/a.webp" width="80" height="40">{}</picture>)", body);
 }
 
+std::string tile(std::string_view body) {
+    return fmt::format(R"(<picture name="game/a.webp" width="80" height="40" tiles="true">{}</picture>)", body);
+}
+
 /// A row of pixels: '.' for clear, else the letter of the strongest channel.
 std::string rowOf(const Image& image, int y, int width) {
     std::string row;
@@ -63,11 +67,26 @@ TEST_F(Packer, FailsNamingTheSourceAndTheFault) {
         {picture(R"(<label text="&#x10FFFD;" width="80" height="40"/>)"), "no font has every glyph"},
         {picture("") + picture(""), "game/a.webp is also in"},
         {R"(<picture name="game/{i}.webp" count="2" width="1030" height="1030"/>)", "game.plist: overflows"},
+        {tile(R"(<rect width="40" height="40" fill="#f00"/><rect x="40" width="40" height="40" fill="#00f"/>)"),
+         "does not tile: its left and right edges differ"},
+        {tile(R"(<rect width="80" height="39" fill="#f00"/>)"), "does not tile: (0, 39) is not opaque"},
+        {picture(
+             R"(<circle ornament="true" cx="10" cy="10" r="4" fill="#fff"/><cover margin="4"><rect x="16" width="9" height="9"/></cover>)"),
+         "an ornament at (12, 6) lies within 4 px of a cover"},
     };
     for (const auto& [source, fault] : cases) {
         EXPECT_FALSE(pack(source)) << source;
         EXPECT_THAT(log(), AllOf(HasSubstr("source.svg"), HasSubstr(fault)));
     }
+}
+
+TEST_F(Packer, PassesATileWithoutSeamsAndOrnamentsClearOfTheirCovers) {
+    ASSERT_TRUE(pack(R"(<picture name="game/a.webp" width="80" height="40" tiles="true">
+                          <rect width="80" height="40" fill="{linear(0, #f00, #00f, #f00)}"/>
+                          <circle ornament="true" cx="10" cy="10" r="4" fill="#fff"/>
+                          <cover margin="4"><rect x="19" width="9" height="9"/></cover>
+                        </picture>)"))
+        << log();
 }
 
 TEST_F(Packer, ExpandsPartsRepeatsAndExpressions) {

@@ -2,10 +2,12 @@
 
 #include <librsvg/rsvg.h>
 
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "engine/image/TextureArchive.h"
+#include "packer/Checks.h"
 #include "packer/Typesetter.h"
 
 namespace orb::pack {
@@ -13,17 +15,63 @@ namespace {
 
 constexpr TextureArchiveKey kCacheKey{};
 
-std::string finishSvg(const Picture& picture) {
-    pugi::xml_document document;
-    document.load_string(picture.svg.c_str());
-    typesetLabels(document);
+constexpr std::string_view kCover = "cover";
+constexpr const char* kOrnament = "ornament";
+
+std::unique_ptr<pugi::xml_document> finishSvg(const Picture& picture) {
+    auto document = std::make_unique<pugi::xml_document>();
+    document->load_string(picture.svg.c_str());
+    typesetLabels(*document);
     if (picture.glyph) {
         const auto box = fmt::format("{0} {0} {1} {2}", -picture.glyph->padding, picture.width, picture.height);
-        document.document_element().attribute("viewBox") = box.c_str();
+        document->document_element().attribute("viewBox") = box.c_str();
     }
+    return document;
+}
+
+std::string print(const pugi::xml_document& document) {
     std::ostringstream svg;
     document.save(svg, "", pugi::format_raw);
     return svg.str();
+}
+
+std::unique_ptr<pugi::xml_document> copyOf(const pugi::xml_document& document) {
+    auto copy = std::make_unique<pugi::xml_document>();
+    copy->reset(document);
+    return copy;
+}
+
+void removeOrnaments(pugi::xml_node node) {
+    for (pugi::xml_node child = node.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.attribute(kOrnament).as_bool()) {
+            node.remove_child(child);
+        } else {
+            removeOrnaments(child);
+        }
+        child = next;
+    }
+}
+
+/// The covers of a picture, each alone, with the definitions they may use.
+std::vector<std::pair<std::unique_ptr<pugi::xml_document>, int>> takeCovers(pugi::xml_document& document) {
+    std::vector<std::pair<std::unique_ptr<pugi::xml_document>, int>> covers;
+    pugi::xml_node root = document.document_element();
+    for (pugi::xml_node cover = root.child(kCover.data()); cover; cover = root.child(kCover.data())) {
+        auto alone = copyOf(document);
+        pugi::xml_node aloneRoot = alone->document_element();
+        for (pugi::xml_node child = aloneRoot.first_child(); child;) {
+            const pugi::xml_node next = child.next_sibling();
+            if (child.name() != std::string_view("defs")) aloneRoot.remove_child(child);
+            child = next;
+        }
+        pugi::xml_node group = aloneRoot.append_copy(cover);
+        group.set_name("g");
+        group.remove_attribute("margin");
+        covers.emplace_back(std::move(alone), cover.attribute("margin").as_int());
+        root.remove_child(cover);
+    }
+    return covers;
 }
 
 Image rasterise(const std::string& svg, int width, int height) {
@@ -64,10 +112,25 @@ void makeLuminous(Image& image) {
     }
 }
 
-Image draw(const Picture& picture) {
+Image render(const pugi::xml_document& document, const Picture& picture) {
     const int factor = picture.supersampling;
-    Image image = rasterise(finishSvg(picture), picture.width * factor, picture.height * factor);
+    Image image = rasterise(print(document), picture.width * factor, picture.height * factor);
     if (factor > 1) image = shrink(image, factor);
+    return image;
+}
+
+Image draw(const Picture& picture) {
+    const auto document = finishSvg(picture);
+    const auto covers = takeCovers(*document);
+    Image image = render(*document, picture);
+    if (picture.tiles) checkTiles(image);
+    if (!covers.empty()) {
+        const auto bare = copyOf(*document);
+        removeOrnaments(*bare);
+        const Image withoutOrnaments = render(*bare, picture);
+        for (const auto& [cover, margin] : covers)
+            checkCovers(image, withoutOrnaments, render(*cover, picture), margin);
+    }
     if (picture.luminous) makeLuminous(image);
     return image;
 }
@@ -75,7 +138,7 @@ Image draw(const Picture& picture) {
 }  // namespace
 
 std::string Painter::digestOf(const Picture& picture) const {
-    return digest(fmt::format("{} {} {} {} {}", m_version, picture.supersampling, picture.luminous,
+    return digest(fmt::format("{} {} {} {} {} {}", m_version, picture.supersampling, picture.luminous, picture.tiles,
                               picture.glyph ? picture.glyph->padding : 0, picture.svg));
 }
 

@@ -41,12 +41,14 @@ std::vector<Picture> expandPicture(const Request& request, const std::vector<Lan
                     .height = request.read("height").integer(),
                     .supersampling = std::max(1, request.read("supersample", "1").integer()),
                     .trim = request.read("trim").isTrue(),
-                    .luminous = request.read("luminous").isTrue()};
+                    .luminous = request.read("luminous").isTrue(),
+                    .tiles = request.read("tiles").isTrue()};
     if (!Image::isSoundSize(picture.width, picture.height)) throw Error("impossible size");
 
     std::vector<Picture> versions;
     for (const Language& language : languages) {
-        const Scope scope{&request.scope, {{"w", picture.width}, {"h", picture.height}, {"lang", language.code}}};
+        Scope scope = languageScope(&request.scope, language);
+        scope.values.insert({{"w", picture.width}, {"h", picture.height}});
         auto expansion = expandTemplate(request.node, *request.source, scope, language, picture.width, picture.height);
         const bool hasWords = expansion.usesStringTable || !versions.empty();
         picture.svg = std::move(expansion.svg);

@@ -33,6 +33,8 @@ struct Picture {
     bool trim = false;
     /// Its translucent parts add light to what lies behind rather than veil it.
     bool luminous = false;
+    /// Copies side by side must show no seam.
+    bool tiles = false;
     std::string svg;
     std::optional<GlyphMetrics> glyph;
 };

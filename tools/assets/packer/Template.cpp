@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/text/Faces.h"
+
 namespace orb::pack {
 namespace {
 
@@ -102,7 +104,7 @@ private:
         if (!part.node) throw Error("unknown part <{}>", use.name());
         if (caller.depth == kMaxPartDepth) throw Error("parts are nested too deeply");
         within(use.name(), [&] {
-            Scope scope{&part.source->constants, {{"lang", m_language.code}}};
+            Scope scope = languageScope(&part.source->constants, m_language);
             const Context context{part.source, &scope, newId(), use, &caller, caller.depth + 1};
             for (const auto parameter : part.node.attributes()) {
                 const auto given = use.attribute(parameter.name());
@@ -178,6 +180,17 @@ private:
 };
 
 }  // namespace
+
+Scope languageScope(const Scope* outer, const Language& language) {
+    const Faces& faces = facesFor(language.tag);
+    return {outer,
+            {{"lang", language.code},
+             {"face", std::string(faces.display)},
+             {"faceWeight", faces.displayWeight},
+             {"faceScale", faces.displayScale},
+             {"faceThickening", faces.displayThickening},
+             {"latinFace", std::string(facesFor("en").display)}}};
+}
 
 Expansion expandTemplate(pugi::xml_node node, const Source& source, const Scope& scope, const Language& language,
                          int width, int height) {

@@ -11,6 +11,10 @@ struct Expansion {
     bool usesStringTable = false;
 };
 
+/// What every part and picture knows of the language it is set in: `lang`, its code; `face`, `faceWeight`, `faceScale`
+/// and `faceThickening`, its display face; `latinFace`, the display face of the Latin scripts.
+Scope languageScope(const Scope* outer, const Language& language);
+
 /// Expands the children of `node` into an SVG document of the given size.
 Expansion expandTemplate(pugi::xml_node node, const Source& source, const Scope& scope, const Language& language,
                          int width, int height);

@@ -2,10 +2,18 @@
 
 #include <pango/pangocairo.h>
 
+#include <mutex>
+
+#include "engine/text/LineBreaks.h"
 #include "packer/Support.h"
 
 namespace orb::pack {
 namespace {
+
+// Cairo's font code shares its scaled fonts and their glyphs between threads without guarding all of it, and two
+// threads shaping with one face at once crashed the packer now and then. Text is a small part of a picture's work, so
+// it is shaped one paragraph at a time.
+std::mutex g_shaping;
 
 constexpr double kShrinkStep = 0.96;
 constexpr double kSmallestSize = 5;
@@ -112,9 +120,14 @@ void typesetLabel(pugi::xml_node label) {
     Paragraph paragraph(label.attribute("text").value(), label);
     const auto alignment = across == 0 ? PANGO_ALIGN_LEFT : across == 1 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
     pango_layout_set_alignment(paragraph.layout(), alignment);
-    if (label.attribute("wrap").as_bool())
-        pango_layout_set_width(paragraph.layout(), pango_units_from_double(box.width));
+    const bool wraps = label.attribute("wrap").as_bool();
+    if (wraps) pango_layout_set_width(paragraph.layout(), pango_units_from_double(box.width));
     shrinkToFit(paragraph, box);
+    // The words are placed by their ink, so a narrower width moves nothing but the breaks.
+    if (wraps && balanceLines(paragraph.layout()) > 0 &&
+        hasStrandedLine(paragraph.layout(), pango_units_from_double(box.width))) {
+        throw Error("'{}' leaves a word or a stop alone on its last line", pango_layout_get_text(paragraph.layout()));
+    }
 
     const Box ink = paragraph.ink();
     double top = box.y + (box.height - ink.height) * down;
@@ -146,10 +159,12 @@ void typesetLabel(pugi::xml_node label) {
 }  // namespace
 
 void typesetLabels(pugi::xml_node root) {
+    const std::scoped_lock shaping(g_shaping);
     for (const auto& label : root.select_nodes("//label")) typesetLabel(label.node());
 }
 
 Glyph typesetGlyph(const std::string& character, pugi::xml_node style, double baseline) {
+    const std::scoped_lock shaping(g_shaping);
     const Paragraph paragraph(character, style);
     return {paragraph.outline(0, baseline - paragraph.baseline()), paragraph.advance()};
 }
