@@ -153,6 +153,34 @@ TEST_F(LoadingTest, OneRequestAtATimeLoadsItsSheetsAndFadesToItsScene) {
     EXPECT_THAT(m_made, ElementsAre("play", "play"));
 }
 
+TEST_F(LoadingTest, TheMenuGivesBackThePlaySheetsAfterItsFadeAndPlayLoadsThemAgain) {
+    const auto playSheetsLoaded = [] {
+        return spriteFrames().isSheetLoaded("game.plist") && textures().find("effect.pvr.ccz");
+    };
+    loadScene(m_caller, LoadTarget::Menu);
+    wait(1);
+    loadScene(show(createLayer<VtLayer>()), LoadTarget::Play);
+    wait(1);
+    EXPECT_TRUE(playSheetsLoaded());
+    EXPECT_TRUE(spriteFrames().isSheetLoaded("menu.plist"));
+
+    loadScene(show(createLayer<VtLayer>()), LoadTarget::Menu);
+    ASSERT_TRUE(runUntil([] { return director().isSwitching(); }));
+    wait(0.4f);
+    EXPECT_TRUE(director().isSwitching());
+    EXPECT_TRUE(playSheetsLoaded());
+    wait(0.3f);
+    EXPECT_FALSE(spriteFrames().isSheetLoaded("game.plist"));
+    EXPECT_EQ(textures().find("effect.pvr.ccz"), nullptr);
+    EXPECT_EQ(spriteFrames().find("effect/boom00.webp"), nullptr);
+    EXPECT_TRUE(spriteFrames().isSheetLoaded("menu.plist"));
+
+    loadScene(show(createLayer<VtLayer>()), LoadTarget::Play);
+    wait(1);
+    EXPECT_TRUE(playSheetsLoaded());
+    EXPECT_THAT(m_made, ElementsAre("menu", "play", "menu", "play"));
+}
+
 TEST_F(LoadingTest, ADamagedSheetIsNamedAtOnceAndTheMenuGoesOnWithoutItWhileAPlayIsRefused) {
     const std::tuple<const char*, LoadTarget, const char*> cases[] = {{"bg.pvr.ccz", LoadTarget::Menu, "menu"},
                                                                       {"shop.plist", LoadTarget::Menu, "menu"},

@@ -175,6 +175,18 @@ TEST_F(RenderTest, ARenderTextureReadsBackAndDrawsUpright) {
     expectPixels({{{5, 35}, kRed}, {{5, 5}, kEmpty}});
 }
 
+TEST_F(RenderTest, WithAContextAPictureGoesToGlAtOnceAndWithoutOneWhenFirstDrawn) {
+    const auto early = makeRef<Texture>(cornered(40, kRed, kGreen));
+    EXPECT_EQ(early->getName(), 0u);
+    needGl();
+    const auto late = makeRef<Texture>(cornered(40, kGreen, kRed));
+    EXPECT_NE(late->getName(), 0u);
+    for (const auto& [texture, x] : {std::pair{early, 20.f}, {late, 60.f}}) {
+        m_root->add(Sprite::createWithSpriteFrame(SpriteFrame::create(texture.get())), {x, 20});
+    }
+    expectPixels({{{5, 35}, kRed}, {{35, 5}, kGreen}, {{45, 35}, kGreen}, {{75, 5}, kRed}});
+}
+
 TEST_F(RenderTest, CustomShadersGetTheirUniformsAndABrokenOneFallsBack) {
     m_assets.write("plain.vsh",
                    "attribute vec2 a_position; uniform mat4 u_projection;"

@@ -50,6 +50,8 @@ void PlayTest::launchGame() {
 
 void PlayTest::open(GameMode mode, int stageIndex) {
     if (!AppManager::existing()) launchGame();
+    // As the loading layer would, since the menu gives them back.
+    loadSheets(SheetGroup::Play);
     show(Node::create());
     PlayScene::m_gamemode = mode;
     PlayScene::m_stageIdx = stageIndex;

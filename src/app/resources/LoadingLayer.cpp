@@ -1,5 +1,7 @@
 #include "app/resources/LoadingLayer.h"
 
+#include <optional>
+
 #include "app/AppManager.h"
 #include "app/resources/SceneFactories.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +16,14 @@ constexpr std::uint8_t kVeilOpacity = 196;
 constexpr float kPollInterval = 0.1f;
 constexpr float kTimeLimit = 60;
 constexpr float kFadeTime = 0.5f;
+constexpr const char* kReleaseTimer = "release";
+
+/// The sheets that a target's scene can do without. The play scene shows frames of the menu's sheets too (its
+/// background, its results, the shop), so only the menu gives any back.
+std::optional<SheetGroup> unusedBy(LoadTarget target) {
+    if (target == LoadTarget::Menu) return SheetGroup::Play;
+    return {};
+}
 
 }  // namespace
 
@@ -58,9 +68,25 @@ void LoadingLayer::readLoadingThread(float dt) {
 }
 
 void LoadingLayer::loadEnd() {
-    const SceneFactory& factory = m_target == LoadTarget::Play ? sceneFactories().play : sceneFactories().menu;
+    const LoadTarget target = m_target;
+    const SceneFactory& factory = target == LoadTarget::Play ? sceneFactories().play : sceneFactories().menu;
     leaveCaller();
-    if (const RefPtr<Scene> scene = factory ? factory() : nullptr) director().replaceScene(scene, kFadeTime);
+    const RefPtr<Scene> scene = factory ? factory() : nullptr;
+    if (!scene) return;
+    director().replaceScene(scene, kFadeTime);
+    if (const auto unused = unusedBy(target)) releaseAfterTheSwitch(scene, *unused);
+}
+
+/// Not before the fade is over, since until then the scene that goes is still drawn and still running; and not at all
+/// if another scene has come meanwhile.
+void LoadingLayer::releaseAfterTheSwitch(RefPtr<Scene> scene, SheetGroup group) {
+    m_poll.schedule(kReleaseTimer, kPollInterval, [scene = std::move(scene), group, this](float) {
+        if (director().isSwitching()) return;
+        // Unscheduling ends this callback's captures.
+        const auto unused = director().getRunningScene() == scene ? std::optional(group) : std::nullopt;
+        m_poll.unschedule(kReleaseTimer);
+        if (unused) app().unLoadResource(*unused);
+    });
 }
 
 void LoadingLayer::leaveCaller() {

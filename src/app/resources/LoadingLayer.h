@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/resources/SheetLoader.h"
 #include "kit/layers/VtLayer.h"
 
 namespace orb {
@@ -11,8 +12,9 @@ class LoadingLayer final : public VtLayer {
 public:
     bool init() override;
 
-    /// Covers the caller, loads the target's sheets and fades to its scene. If they are not there within a minute the
-    /// caller stays. Ignored while another load is under way.
+    /// Covers the caller, loads the target's sheets and fades to its scene, after which it gives back the sheets that
+    /// scene does not show. If they are not there within a minute the caller stays. Ignored while another load is under
+    /// way.
     void loadScene(VtLayer* caller, LoadTarget target);
     /// None while idle.
     LoadTarget getTarget() const { return m_target; }
@@ -24,6 +26,7 @@ private:
     void startLoadingThread();
     void readLoadingThread(float dt);
     void loadEnd();
+    void releaseAfterTheSwitch(RefPtr<Scene> scene, SheetGroup group);
     void leaveCaller();
     void becomeIdle();
 

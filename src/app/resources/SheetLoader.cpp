@@ -94,6 +94,11 @@ bool SheetLoader::checkLoadResourceEnd() const {
     return std::ranges::all_of(sheetsOf(m_resourceGroup), isLoaded);
 }
 
+void SheetLoader::unLoadResource(SheetGroup group) {
+    if (group == m_resourceGroup) m_chain.renew();
+    for (const std::string_view sheet : sheetsOf(group)) spriteFrames().removeSheet(frameList(sheet));
+}
+
 bool SheetLoader::checkLoadResourceFailed() const {
     return m_failed && m_resourceIndex == sheetsOf(m_resourceGroup).size();
 }

@@ -14,7 +14,7 @@ class SkeletonData;
 
 enum class SheetGroup { Common, Menu, Play };
 
-/// Loads the sprite sheets, which then stay for good, and makes animations.
+/// Loads the sprite sheets, gives them back when asked, and makes animations.
 class SheetLoader {
 public:
     SheetLoader();
@@ -25,6 +25,9 @@ public:
     void loadResource(SheetGroup group);
     /// Every sheet of the group last asked for is loaded.
     bool checkLoadResourceEnd() const;
+    /// Forgets the sheets of a group, whose textures go as soon as no sprite shows them; loading the group again brings
+    /// them back. A chain that loads this group stops.
+    void unLoadResource(SheetGroup group);
     /// The group last asked for has been through, and some sheet of it did not load; waiting will not mend that. Each
     /// such sheet has been named on screen.
     bool checkLoadResourceFailed() const;

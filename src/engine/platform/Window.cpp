@@ -58,6 +58,7 @@ std::unique_ptr<Window> create(std::unique_ptr<Window::State> state, const std::
                                          size.height, SDL_WINDOW_OPENGL | flags));
     if (state->window) state->context.reset(SDL_GL_CreateContext(state->window.get()));
     if (!state->context || !glGetString(GL_VERSION)) return fail("OpenGL ES 2 is not available");
+    GlHandle::adoptContext();
     SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.width, kSmallestWindow.height);
     director().getView().frameSize = framePixels(state->window.get()).size();
     return std::make_unique<Window>(std::move(state));

@@ -21,8 +21,14 @@ public:
     unsigned get() const { return m_context == s_context ? m_name : 0; }
     explicit operator bool() const { return get() != 0; }
 
+    /// To be called when a GL context has been made current.
+    static void adoptContext() { s_hasContext = true; }
     /// To be called when the GL context is destroyed.
-    static void abandonAll() { ++s_context; }
+    static void abandonAll() {
+        ++s_context;
+        s_hasContext = false;
+    }
+    static bool hasContext() { return s_hasContext; }
 
 private:
     void swap(GlHandle& other) noexcept {
@@ -32,6 +38,7 @@ private:
     }
 
     static inline unsigned s_context = 0;
+    static inline bool s_hasContext = false;
 
     Kind m_kind = Kind::Texture;
     unsigned m_name = 0;

@@ -14,7 +14,9 @@ std::vector<std::uint16_t> toRgba4444(const Bytes& pixels) {
 }  // namespace
 
 Texture::Texture(Image image, PixelFormat format)
-    : m_size(image.width, image.height), m_pending(std::move(image)), m_format(format) {}
+    : m_size(image.width, image.height), m_pending(std::move(image)), m_format(format) {
+    if (GlHandle::hasContext()) upload();
+}
 
 void Texture::bind() {
     if (!m_handle) return upload();

@@ -9,7 +9,8 @@ namespace orb {
 
 enum class PixelFormat { Rgba8888, Rgba4444 };
 
-/// A picture for the renderer. It goes to GL when it is first drawn, so making one needs no GL context.
+/// A picture for the renderer. It goes to GL at once when there is a context, and keeps no copy of its pixels then;
+/// without one, it keeps them until it is first drawn, so that making one needs no GL context.
 class Texture : public Ref {
 public:
     explicit Texture(Image image, PixelFormat format = PixelFormat::Rgba8888);

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <condition_variable>
 #include <deque>
@@ -20,6 +21,16 @@ std::optional<Image> decodeFile(const std::optional<std::filesystem::path>& path
     const auto file = path ? readFile(*path) : std::nullopt;
     if (!file) return {};
     return isTextureArchive(*file) ? unpackTextureArchive(*file, key) : decodeImage(*file);
+}
+
+/// A decoded sheet lives from its decoding on the loader thread until its upload on the main thread. With the
+/// threshold fixed, each block this large is the system's at once when freed, instead of staying in the heap of the
+/// thread that decoded it; left to itself, the threshold would grow to the size of the first sheet freed.
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 void reportUnloadable(const TextureCache& cache, std::string_view name) {
@@ -82,7 +93,9 @@ private:
     std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
 };
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() {
+    returnLargeBlocksAtOnce();
+}
 TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::load(std::string_view name) {
