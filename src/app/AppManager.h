@@ -76,7 +76,8 @@ public:
     static bool checkLogOnTimeDiffDay(const _timeData& a, const _timeData& b) { return checkLogOnTimeOldDay(b, a); }
 
     // The save files: save/SaveFiles.cpp
-    void saveSaveData();
+    /// False, and reported, if the file could not be written.
+    bool saveSaveData();
     void saveSaveDataInfo();
     /// Hands the slot record to the host for its cloud copy.
     void syncSavedGameData();

@@ -52,6 +52,7 @@ void countLaunch(AppManager& manager) {
 }  // namespace
 
 void startCore() {
+    files().removeStaleTemporaryFiles();
     loadSettings();
     setUpView();
     files().addSearchPath(kPictureFolder);

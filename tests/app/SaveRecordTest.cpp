@@ -122,6 +122,32 @@ TEST_F(SaveRecordTest, ThePackedStagesRaiseTheOpenCountButNeverPastTheCapOrTheir
     }
 }
 
+TEST_F(SaveRecordTest, CreditedPurchasesAreKeptWithTheRecordAndOnlyTheLatestOnes) {
+    m_record.addCreditedPurchase(7);
+    EXPECT_TRUE(take(R"("m_win": 1)")) << "a record from before the list";
+    EXPECT_EQ(m_record.getCreditedPurchases(), std::vector<std::int64_t>{7});
+    SaveData older(m_counts);
+    ASSERT_TRUE(older.setfromJsonString(R"({"m_saveIdx": 1, "m_win": 1})"));
+    EXPECT_TRUE(older.getCreditedPurchases().empty());
+
+    // Ids beyond 32 bits, as a store may give.
+    for (std::int64_t id = 1; id <= 40; ++id) m_record.addCreditedPurchase(id * 1'000'000'000);
+    EXPECT_EQ(m_record.getCreditedPurchases().size(), SaveData::kCreditedPurchaseCount);
+    EXPECT_FALSE(m_record.isCredited(7));
+    EXPECT_FALSE(m_record.isCredited(8'000'000'000));
+    EXPECT_TRUE(m_record.isCredited(9'000'000'000));
+    EXPECT_TRUE(m_record.isCredited(40'000'000'000));
+    SaveData copy(m_counts);
+    ASSERT_TRUE(copy.setfromJsonString(m_record.toJsonStr()));
+    EXPECT_EQ(copy.getCreditedPurchases(), m_record.getCreditedPurchases());
+
+    std::string list;
+    for (int id = 1; id <= 40; ++id) list += fmt::format("{}{{\"id\": {}}}", id > 1 ? ", " : "", id);
+    EXPECT_TRUE(take(fmt::format(R"("creditedcnt": 40, "creditedlist": [{}])", list)));
+    EXPECT_EQ(m_record.getCreditedPurchases().front(), 9);
+    EXPECT_EQ(m_record.getCreditedPurchases().size(), SaveData::kCreditedPurchaseCount);
+}
+
 TEST_F(SaveRecordTest, WholeAmountsStayExactAndStopAtTheLargestStorableValue) {
     m_record.setSaveIdx(1);
     for (const int gold : {167'773, 1'342'181, 16'777'217, kMaxAmount}) {

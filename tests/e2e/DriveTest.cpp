@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "e2e/DriveProcess.h"
 #include "engine/image/Image.h"
@@ -94,6 +95,51 @@ TEST(Drive, ADamagedSaveIsKeptAndTheNextProcessStartsAfresh) {
     EXPECT_EQ(game.state()["gold"], 100);
     EXPECT_THAT(game.errors(), HasSubstr("vtsave0.sav.damaged"));
     EXPECT_EQ(data.read("vtsave0.sav.damaged"), "scribble");
+}
+
+TEST(Drive, AShotReplacesOnlyAFileAndRefusesAPipeOrALink) {
+    const TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe.png";
+    const std::filesystem::path link = folder.path() / "link.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder.write("elsewhere.png", "theirs"), link);
+    for (const std::filesystem::path& target : {pipe, link}) {
+        DriveProcess game;
+        game.send("shot " + target.string());
+        EXPECT_EQ(game.finish(), 1) << target;
+        EXPECT_THAT(game.errors(), HasSubstr(target.string() + " is not a regular file")) << target;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(folder.read("elsewhere.png"), "theirs");
+
+    DriveProcess game;
+    game.send("shot " + (folder.path() / "elsewhere.png").string());
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_TRUE(decodeImage(asBytes(folder.read("elsewhere.png"))));
+}
+
+TEST(Drive, ASaveNeverWritesThroughAPlantedLinkAndALaunchSweepsStrayTemporaryFiles) {
+    const TempFolder data;
+    const TempFolder elsewhere;
+    EXPECT_EQ(DriveProcess({"--data", data.path()}).finish(), 0);
+    data.write("vtsi.sav.tmp", "cut short");
+
+    DriveProcess game({"--data", data.path()});
+    game.send("until menu");
+    EXPECT_EQ(game.state()["scene"], "menu");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "vtsi.sav.tmp"));
+    const std::filesystem::path link = data.path() / "vtsave0.sav.tmp";
+    std::filesystem::create_symlink(elsewhere.write("outside", "theirs"), link);
+    data.write("vtsave0.sav", "");
+    // Going to the background saves the slot.
+    game.send("background");
+    game.state();
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_EQ(game.errors(), "");
+    EXPECT_EQ(elsewhere.read("outside"), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+    EXPECT_NE(data.read("vtsave0.sav"), "");
 }
 
 TEST(Programs, AnswerHelpAndVersionAndRefuseADataFolderTheyCannotWrite) {

@@ -64,6 +64,36 @@ TEST_F(FilesTest, PreferencesSurviveAReloadAndDamageReadsAsDefaults) {
     }
 }
 
+TEST_F(FilesTest, AWriteTakesOverAStaleTemporaryFileButNeverWritesThroughALink) {
+    const TempFolder elsewhere;
+    const std::filesystem::path outside = elsewhere.write("outside", "theirs");
+    std::filesystem::create_symlink(outside, m_data.path() / "vtsave0.sav.tmp");
+    m_data.write("preferences.json.tmp", "half a wri");
+    for (const char* name : {"vtsave0.sav", "preferences.json"}) {
+        EXPECT_TRUE(writeFileAtomically(m_data.path() / name, asBytes("ours"))) << name;
+        EXPECT_EQ(m_data.read(name), "ours");
+        EXPECT_FALSE(std::filesystem::exists(m_data.path() / (std::string(name) + ".tmp")));
+    }
+    EXPECT_EQ(elsewhere.read("outside"), "theirs");
+}
+
+TEST_F(FilesTest, ALaunchSweepsAwayTemporaryFilesButNotWhatALinkPointsTo) {
+    const TempFolder elsewhere;
+    const std::filesystem::path outside = elsewhere.write("outside.tmp", "theirs");
+    m_data.write("vtsave0.sav.tmp", "cut short");
+    std::filesystem::create_symlink(outside, m_data.path() / "vtsi.sav.tmp");
+    m_data.write("kept.tmp/inside", "a folder");
+    m_data.write("vtsave0.sav", "whole");
+    files().removeStaleTemporaryFiles();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_data.path())) {
+        left.push_back(entry.path().filename());
+    }
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("kept.tmp", "vtsave0.sav"));
+    EXPECT_EQ(elsewhere.read("outside.tmp"), "theirs");
+}
+
 TEST_F(FilesTest, JsonOfTheWrongShapeReadsAsDefaults) {
     const Json::Value value = parseJson(R"({"n": 1e30, "text": 5, "list": [{"n": 2}], "null": null})").value();
     const JsonView view(value);

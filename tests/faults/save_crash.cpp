@@ -148,12 +148,17 @@ int run(const std::string& self, int kills, unsigned seed, const std::string& fo
         written = lastNumber(child.output, written, true);
         std::fclose(child.output);
         statusOf(child.pid);
-        // A save writes this file and then gives it the record's name, so only a kill in the middle leaves it. It stays
-        // for the next launch to cope with.
+        // A save writes this file and then gives it the record's name, so only a kill in the middle leaves it. The next
+        // launch removes it.
+        const std::filesystem::path stray = std::filesystem::path(folder) / "vtsave0.sav.tmp";
         std::error_code ignored;
-        midSave += std::filesystem::exists(std::filesystem::path(folder) / "vtsave0.sav.tmp", ignored);
+        midSave += std::filesystem::exists(stray, ignored);
 
         const std::optional<std::int64_t> found = relaunch(self, folder);
+        if (!expect(!std::filesystem::exists(stray, ignored),
+                    fmt::format("kill {}: the launch left {}", kill, stray.string()))) {
+            return 1;
+        }
         const bool kept = found && (*found == written || *found == written + 1);
         if (!expect(kept, fmt::format("kill {}: the last save written was {}, the launch found {}", kill, written,
                                       found.value_or(-1)))) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <deque>
 
 #include <fmt/format.h>
@@ -7,6 +8,9 @@
 
 namespace orb {
 namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
 
 constexpr std::string_view kShopButton = "menu/btn_shop.webp";
 constexpr std::string_view kBoard = "shop/shop_board.webp";
@@ -18,13 +22,17 @@ struct Store final : HostBridge {
 
     HostValue call(const HostMethod& method, std::span<const HostValue> arguments) override {
         const HostValue answer = next.call(method, arguments);
-        if (method.name == "getPayment") return finished.empty() ? "" : finished.front();
+        if (method.name == "getPayment") return waiting(0);
+        if (method.name == "getPaymentAt") return waiting(std::get<std::int32_t>(arguments[0]));
         if (method.name == "confirmPayment") {
             savedAtConfirmation = app().loadSaveDataIndex(app().m_saveSlot);
-            finished.pop_front();
+            const std::string id = fmt::format("{}|", std::get<std::int32_t>(arguments[0]));
+            std::erase_if(finished, [&id](const std::string& purchase) { return purchase.starts_with(id); });
         }
         return answer;
     }
+
+    std::string waiting(std::size_t index) const { return index < finished.size() ? finished[index] : ""; }
 
     void finish(std::string_view product, int status = 0) {
         finished.push_back(fmt::format("{}||{}|{}|0", ++lastId, product, status));
@@ -75,11 +83,15 @@ TEST_F(Shop, WaitingPurchasesAreSettledInTurnAndThenThePollStops) {
     EXPECT_EQ(countCalls("getPayment"), reads);
 }
 
-TEST_F(Shop, AnUnknownProductStaysUnconfirmed) {
+TEST_F(Shop, AnUnknownProductStaysUnconfirmedAndThosePastItAreCredited) {
     m_store.finish("orbisle_golds_1");
+    m_store.finish("orbisle_golds_2000");
+    m_store.finish("orbisle_gems_7");
+    m_store.finish("orbisle_golds_5000");
     wait(3);
-    EXPECT_EQ(saveData().gold(), 70);
-    EXPECT_EQ(m_store.finished.size(), 1u);
+    EXPECT_EQ(saveData().gold(), 770);
+    EXPECT_THAT(m_store.finished, ElementsAre(StartsWith("1||orbisle_golds_1|"), StartsWith("3||orbisle_gems_7|")));
+    EXPECT_TRUE(reads("770"));
 }
 
 TEST_F(Shop, ASecondPurchaseThatFinishesAfterClosingIsCredited) {

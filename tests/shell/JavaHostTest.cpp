@@ -81,6 +81,11 @@ TEST_F(JavaHostTest, AnswersCrossAndFailuresReadAsNothing) {
     const PaymentRecord payment = getPayment();
     EXPECT_EQ(std::tie(payment.id, payment.text, payment.productId, payment.state, payment.number),
               std::tuple(77, "t", "orbisle_golds_2000", 0, 5));
+    const PaymentRecord next = getPaymentAt(1);
+    EXPECT_EQ(std::tie(next.id, next.text, next.productId, next.state, next.number),
+              std::tuple(78, "u", "orbisle_golds_5000", 1, 6));
+    EXPECT_EQ(getPaymentAt(0).id, 77);
+    EXPECT_EQ(getPaymentAt(2).id, 0);
     EXPECT_EQ(vtPlayGameMessage({})["ret_code"], "💎");
     EXPECT_EQ(getPhoneNumber(), "555");
     EXPECT_EQ(showMidAd(2), 3);

@@ -1,11 +1,13 @@
 #include "drive/Driver.h"
 
+#include <fmt/core.h>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
 
 #include "desktop/DesktopGame.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Report.h"
 #include "engine/files/Files.h"
 #include "engine/files/Preferences.h"
 #include "engine/input/Input.h"
@@ -140,6 +142,13 @@ std::optional<Image> Driver::capture() {
 }
 
 bool Driver::shot(const std::filesystem::path& file) {
+    // A picture replaces a file or takes a new name; a pipe, a device, a link or a folder there is left as it is.
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+        report(fmt::format("{} is not a regular file: a shot goes over a file or to a new name", file.string()));
+        return false;
+    }
     const std::optional<Image> image = capture();
     return image && writeFileAtomically(std::filesystem::absolute(file), encodePng(*image));
 }

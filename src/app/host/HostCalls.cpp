@@ -26,6 +26,18 @@ Result call(std::string_view name, std::string_view signature, const auto&... ar
     return callHost<Result>({kJniMethodsClass, name, signature}, toHostValue(arguments)...);
 }
 
+/// The host's "id|text|product|state|number"; an empty text is no purchase.
+PaymentRecord toPaymentRecord(std::string_view answer) {
+    enum Field { Id, Text, ProductId, State, Number, FieldCount };
+    auto fields = vtutils::str_split(answer, '|');
+    fields.resize(FieldCount);
+    return {.id = vtutils::leadingInteger(fields[Id]),
+            .state = vtutils::leadingInteger(fields[State]),
+            .number = vtutils::leadingInteger(fields[Number]),
+            .text = fields[Text],
+            .productId = fields[ProductId]};
+}
+
 }  // namespace
 
 void purchase(std::string_view text, std::string_view productId, int price) {
@@ -33,14 +45,12 @@ void purchase(std::string_view text, std::string_view productId, int price) {
 }
 
 PaymentRecord getPayment() {
-    enum Field { Id, Text, ProductId, State, Number, FieldCount };
-    auto fields = vtutils::str_split(call<std::string>("getPayment", "()Ljava/lang/String;"), '|');
-    fields.resize(FieldCount);
-    return {.id = vtutils::leadingInteger(fields[Id]),
-            .state = vtutils::leadingInteger(fields[State]),
-            .number = vtutils::leadingInteger(fields[Number]),
-            .text = fields[Text],
-            .productId = fields[ProductId]};
+    return toPaymentRecord(call<std::string>("getPayment", "()Ljava/lang/String;"));
+}
+
+PaymentRecord getPaymentAt(int index) {
+    if (index == 0) return getPayment();
+    return toPaymentRecord(call<std::string>("getPaymentAt", "(I)Ljava/lang/String;", index));
 }
 
 void confirmPayment(int id) {

@@ -28,6 +28,9 @@ struct PaymentRecord {
 
 void purchase(std::string_view text, std::string_view productId, int price);
 PaymentRecord getPayment();
+/// The finished purchase that is `index` places after the oldest one, which is getPayment's. A host that keeps only
+/// the oldest one answers none past it.
+PaymentRecord getPaymentAt(int index);
 void confirmPayment(int id);
 
 void showAd(int kind);

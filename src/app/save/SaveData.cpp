@@ -296,4 +296,21 @@ void SaveData::setEventStageCleared(int chest, bool cleared) {
     m_store->SetVarInt32(save_key::chestCleared(chest), cleared);
 }
 
+void SaveData::setCreditedPurchases(std::vector<std::int64_t> purchases) {
+    m_creditedPurchases = std::move(purchases);
+    const std::size_t extra = m_creditedPurchases.size() - std::min(m_creditedPurchases.size(), kCreditedPurchaseCount);
+    m_creditedPurchases.erase(m_creditedPurchases.begin(),
+                              m_creditedPurchases.begin() + static_cast<std::ptrdiff_t>(extra));
+}
+
+bool SaveData::isCredited(std::int64_t purchase) const {
+    return std::ranges::find(m_creditedPurchases, purchase) != m_creditedPurchases.end();
+}
+
+void SaveData::addCreditedPurchase(std::int64_t purchase) {
+    std::vector<std::int64_t> purchases = m_creditedPurchases;
+    purchases.push_back(purchase);
+    setCreditedPurchases(std::move(purchases));
+}
+
 }  // namespace orb

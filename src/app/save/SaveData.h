@@ -126,6 +126,16 @@ public:
     bool getEventStageCleared(int chest) const;
     void setEventStageCleared(int chest, bool cleared);
 
+    /// How many of the latest credited purchases a record remembers.
+    static constexpr std::size_t kCreditedPurchaseCount = 32;
+    /// The store's ids of the purchases whose gold is in this record, oldest first. A store hands a purchase over
+    /// until it is confirmed, and a purchase remembered here is not credited again.
+    const std::vector<std::int64_t>& getCreditedPurchases() const { return m_creditedPurchases; }
+    void setCreditedPurchases(std::vector<std::int64_t> purchases);
+    bool isCredited(std::int64_t purchase) const;
+    /// Forgets the oldest one past kCreditedPurchaseCount.
+    void addCreditedPurchase(std::int64_t purchase);
+
 private:
     int stageCount(int mode, int level) const;
     StageResult result(int mode, int level, int stage) const;
@@ -144,6 +154,7 @@ private:
     std::unique_ptr<UVarEncrypt> m_store;
     // Kept apart from the store: every save walks all of them, and 25,000 look-ups by encoded name would cost frames.
     std::array<std::vector<StageResult>, kModeCount> m_results;
+    std::vector<std::int64_t> m_creditedPurchases;
 };
 
 }  // namespace orb

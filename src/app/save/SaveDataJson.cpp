@@ -54,6 +54,7 @@ std::int64_t readSingle(JsonView member, const SingleValue& value) {
 
 constexpr CountedList kProgressList{"questidxcnt", "questidxlist"};
 constexpr CountedList kResultList{"levelStageDataListCnt", "levelStageDataList"};
+constexpr CountedList kCreditedList{"creditedcnt", "creditedlist"};
 constexpr std::array kSlotsPerGroup{9, kTutorialFlagCount, 14, 15};
 
 constexpr std::int64_t kPackedHeaderSize = 8;
@@ -118,6 +119,7 @@ void SaveData::writeLists(Json::Value& record) const {
             entry["v"] = getAppData(static_cast<AppDataGroup>(group), slot);
         }
     }
+    for (const std::int64_t purchase : m_creditedPurchases) kCreditedList.append(record)["id"] = Json::Int64{purchase};
 }
 
 void SaveData::readLists(const Json::Value& record) {
@@ -137,6 +139,11 @@ void SaveData::readLists(const Json::Value& record) {
         const auto group = static_cast<AppDataGroup>(entry["m"].asInt());
         setAppData(group, entry["s"].asInt(), std::trunc(entry["v"].asDouble()));
     }
+    // A record from before the list keeps the purchases that this one remembers.
+    if (!JsonView(record)[kCreditedList.listMember].exists()) return;
+    std::vector<std::int64_t> credited;
+    for (const JsonView entry : kCreditedList.read(record)) credited.push_back(entry["id"].asInt64());
+    setCreditedPurchases(std::move(credited));
 }
 
 std::string SaveData::packStages() const {

@@ -26,9 +26,10 @@ std::string readRecord(std::string_view file) {
     return {text.begin(), std::ranges::find(text, 0)};
 }
 
-void writeRecord(std::string_view file, std::string_view text) {
-    if (vtutils::saveFile(file, scrambled(asBytes(text), settings().saveKey))) return;
+bool writeRecord(std::string_view file, std::string_view text) {
+    if (vtutils::saveFile(file, scrambled(asBytes(text), settings().saveKey))) return true;
     report(fmt::format("could not save {}", vtutils::writableFilePath(file)));
+    return false;
 }
 
 /// Gives a file that is about to be replaced a name of its own, such as "vtsave0.sav.damaged". False if there is none.
@@ -72,7 +73,8 @@ void AppManager::loadSaves() {
         const std::string file = slotFile(m_saveSlot);
         if (!setAside(file, "damaged") && !isNew) report(vtutils::writableFilePath(file) + " is missing");
         initSaveData();
-        return saveSaveData();
+        saveSaveData();
+        return;
     }
     if (m_saveData->getFileVersion() < kCurrentFileVersion) {
         m_saveData->setFileVersion(kCurrentFileVersion);
@@ -124,9 +126,9 @@ std::string AppManager::loadSaveDataIndex(int slot) const {
     return readRecord(slotFile(slot));
 }
 
-void AppManager::saveSaveData() {
+bool AppManager::saveSaveData() {
     raiseSaveCounter(*m_saveData);
-    writeRecord(slotFile(m_saveSlot), m_saveData->toJsonStr());
+    return writeRecord(slotFile(m_saveSlot), m_saveData->toJsonStr());
 }
 
 void AppManager::saveSaveDataInfo() {

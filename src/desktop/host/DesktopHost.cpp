@@ -95,12 +95,18 @@ void DesktopHost::openPage(const std::string& url) {
 void DesktopHost::offerStore() {
     std::vector<Profile::Purchase>& purchases = m_profile.purchases;
     offer({"purchase"}, [this, &purchases](Arguments in) {
-        purchases.push_back({purchases.empty() ? 1 : purchases.back().id + 1, text(in, 1)});
+        purchases.push_back({m_profile.takePurchaseId(), text(in, 1)});
         m_profile.save();
         m_toasts.show(hostText("host_purchase"));
     });
-    offer({"getPayment"}, [&purchases](Arguments) {
-        return purchases.empty() ? "" : fmt::format("{}|test|{}|0|0", purchases[0].id, purchases[0].productId);
+    const auto waiting = [&purchases](std::size_t index) {
+        if (index >= purchases.size()) return std::string();
+        return fmt::format("{}|test|{}|0|0", purchases[index].id, purchases[index].productId);
+    };
+    offer({"getPayment"}, [waiting](Arguments) { return waiting(0); });
+    offer({"getPaymentAt"}, [waiting](Arguments in) {
+        const std::int32_t index = argument<std::int32_t>(in, 0);
+        return index < 0 ? std::string() : waiting(static_cast<std::size_t>(index));
     });
     offer({"confirmPayment"}, [this, &purchases](Arguments in) {
         const int id = argument<std::int32_t>(in, 0);

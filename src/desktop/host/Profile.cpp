@@ -1,5 +1,8 @@
 #include "desktop/host/Profile.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/config/Settings.h"
 #include "app/save/Coding.h"
 #include "desktop/host/Toasts.h"
@@ -47,6 +50,10 @@ Profile Profile::load() {
         const JsonView purchase = stored["purchases"][i];
         profile.purchases.push_back({purchase["id"].asInt(1), purchase["product"].asString()});
     }
+    // A profile from before the count knew only the ids that it still held.
+    std::int64_t next = stored["nextPurchase"].asInt(1);
+    for (const Purchase& purchase : profile.purchases) next = std::max(next, std::int64_t{purchase.id} + 1);
+    profile.nextPurchaseId = static_cast<int>(std::min<std::int64_t>(next, std::numeric_limits<int>::max()));
     if (!stored["id"].exists()) profile.save();
     return profile;
 }
@@ -66,7 +73,15 @@ void Profile::save() const {
         entry["id"] = purchase.id;
         entry["product"] = purchase.productId;
     }
+    stored["nextPurchase"] = nextPurchaseId;
     write(kProfileFile, asBytes(toStyledJson(stored)));
+}
+
+int Profile::takePurchaseId() {
+    // Past the largest id that the game can confirm, it starts again at 1.
+    const int id = std::max(nextPurchaseId, 1);
+    nextPurchaseId = id < std::numeric_limits<int>::max() ? id + 1 : 1;
+    return id;
 }
 
 std::string loadCloudCopy() {

@@ -14,6 +14,9 @@ struct Profile {
         std::string productId;
     };
 
+    /// A purchase id never handed out before in this folder.
+    int takePurchaseId();
+
     /// A new profile if there is none, or none that can be read.
     static Profile load();
     void save() const;
@@ -28,6 +31,8 @@ struct Profile {
     std::map<std::string, std::int64_t> records;
     /// Those that the game has not confirmed yet, oldest first.
     std::vector<Purchase> purchases;
+    /// The id of the next purchase.
+    int nextPurchaseId = 1;
 };
 
 /// The copy of the save record that is handed back at sign-in; empty if there is none.

@@ -1,8 +1,10 @@
 #include "engine/files/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "engine/base/Immortal.h"
@@ -12,6 +14,8 @@ namespace orb {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -23,8 +27,21 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+/// A new file that nothing else has opened: one left at the name, a link to a file elsewhere among them, is removed
+/// first rather than written through.
+File createExclusively(const fs::path& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t kMode = 0666;
+    int descriptor = open(path.c_str(), kFlags, kMode);
+    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0) descriptor = open(path.c_str(), kFlags, kMode);
+    if (descriptor < 0) return nullptr;
+    File file(fdopen(descriptor, "wb"));
+    if (!file) close(descriptor);
+    return file;
+}
+
 bool writeDurably(const fs::path& path, ByteView bytes) {
-    File file(std::fopen(path.c_str(), "wbe"));
+    File file = createExclusively(path);
     if (!file) return false;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
     return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0;
@@ -43,7 +60,7 @@ std::optional<Bytes> readFile(const fs::path& path) {
 
 bool writeFileAtomically(const fs::path& path, ByteView bytes) {
     // One fixed name, so that a crash leaves at most one stray file and the next write takes it over.
-    const fs::path temporary = path.native() + ".tmp";
+    const fs::path temporary = path.native() + std::string(kTemporarySuffix);
     if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
@@ -93,6 +110,17 @@ bool Files::setWritableFolder(const fs::path& folder) {
 std::optional<fs::path> Files::writablePath(std::string_view name) const {
     if (m_writableFolder.empty() || !isPlainFileName(name)) return {};
     return m_writableFolder / name;
+}
+
+void Files::removeStaleTemporaryFiles() const {
+    std::error_code error;
+    for (fs::directory_iterator entry(m_writableFolder, error), end; !error && entry != end; entry.increment(error)) {
+        // A link is removed, never what it points to.
+        const fs::path& path = entry->path();
+        std::error_code ignored;
+        const bool folder = entry->symlink_status(ignored).type() == fs::file_type::directory;
+        if (path.native().ends_with(kTemporarySuffix) && !folder) unlink(path.c_str());
+    }
 }
 
 Files& files() {

@@ -11,7 +11,8 @@ namespace orb {
 
 /// Nothing unless the path is a regular file that could be read whole.
 std::optional<Bytes> readFile(const std::filesystem::path& path);
-/// Writes a temporary file, flushes it to disk and renames it. On any failure the old file stays whole.
+/// Writes a temporary file beside it, flushes it to disk and renames it. On any failure the old file stays whole. The
+/// temporary file is always made anew, never opened through a link.
 bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes);
 /// One path component, which cannot lead out of the folder it is put into.
 bool isPlainFileName(std::string_view name);
@@ -34,6 +35,8 @@ public:
     /// Creates the folder; false if it cannot be written to.
     bool setWritableFolder(const std::filesystem::path& folder);
     const std::filesystem::path& getWritableFolder() const { return m_writableFolder; }
+    /// Deletes the temporary files of writes that were cut short, as a launch finds them.
+    void removeStaleTemporaryFiles() const;
     /// Nothing unless the name is plain and there is a writable folder.
     std::optional<std::filesystem::path> writablePath(std::string_view name) const;
 

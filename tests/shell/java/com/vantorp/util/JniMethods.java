@@ -7,6 +7,7 @@ public final class JniMethods {
     static String getDeviceId() { return "device 💎"; }
     static String getPhoneNumber() { return "555"; }
     static String getPayment() { return "77|t|orbisle_golds_2000|0|5"; }
+    static String getPaymentAt(int index) { return index == 1 ? "78|u|orbisle_golds_5000|1|6" : ""; }
     static boolean checkNet() { return true; }
     static int showMidAd(int kind) { return kind + 1; }
     static boolean checkSoundMode() { Calls.note(); return true; }
