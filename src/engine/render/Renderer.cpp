@@ -335,10 +335,11 @@ PixelRect Renderer::toPixels(const Rect& area) const {
 // Rounded outwards, it holds every pixel whose centre the quad covers, with at least half a pixel to spare for the
 // rasteriser's own rounding.
 PixelRect Renderer::boundsOf(std::span<const Vertex> quad) const {
-    const auto xs = quad | std::views::transform([](const Vertex& vertex) { return vertex.position.x; });
-    const auto ys = quad | std::views::transform([](const Vertex& vertex) { return vertex.position.y; });
-    const auto [left, right] = std::ranges::minmax(xs);
-    const auto [low, high] = std::ranges::minmax(ys);
+    const auto [leftmost, rightmost] =
+        std::ranges::minmax_element(quad, {}, [](const Vertex& v) { return v.position.x; });
+    const auto [lowest, highest] = std::ranges::minmax_element(quad, {}, [](const Vertex& v) { return v.position.y; });
+    const float left = leftmost->position.x, right = rightmost->position.x;
+    const float low = lowest->position.y, high = highest->position.y;
     const Rect& pixels = m_target.pixels;
     const Size& size = m_target.size;
     const auto column = [&](float x) { return pixels.x + x * pixels.width / size.width; };
