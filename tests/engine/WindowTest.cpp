@@ -1,11 +1,18 @@
 #include "engine/platform/Window.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/actions/Actions.h"
 #include "engine/input/Listeners.h"
+#include "engine/nodes/DrawNode.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
+
+// Last: Xlib's macros would clash with names of ours.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace orb {
 namespace {
@@ -69,6 +76,73 @@ TEST_F(WindowTest, TakesRealClicksBetweenItsBarsAndGoesToTheBackground) {
     wait(1);
     EXPECT_GT(list->getInnerContainerPosition().y, top);
 }
+
+/// What the display shows at a pixel of a window, counted from its top left.
+Color3 shownAt(int window, Vec2 pixel) {
+    Display* display = XOpenDisplay(nullptr);
+    XImage* image =
+        XGetImage(display, window, static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1, AllPlanes, ZPixmap);
+    const unsigned long value = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    constexpr unsigned kByte = 0xff;
+    return {static_cast<std::uint8_t>(value >> 16 & kByte), static_cast<std::uint8_t>(value >> 8 & kByte),
+            static_cast<std::uint8_t>(value & kByte)};
+}
+
+/// Through GLX, which copies only what changed to the display, or through EGL, which swaps the whole window.
+class WindowShowsTest : public WindowTest, public testing::WithParamInterface<bool> {
+protected:
+    ~WindowShowsTest() override { unsetenv("SDL_VIDEO_X11_FORCE_EGL"); }
+};
+
+TEST_P(WindowShowsTest, WhatEachFrameChangedAndAllOfItAfterAResize) {
+    if (GetParam()) setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    const VirtualDisplay display;
+    const auto window = Window::open("Test window");
+    ASSERT_TRUE(window);
+    constexpr Color3 kBlue{40, 60, 200};
+    constexpr Color3 kRed{220, 30, 30};
+    m_screen->add(DrawNode::create())->drawSolidRect({0, 0, 720, 1280}, {kBlue.r, kBlue.g, kBlue.b, kOpaque});
+    DrawNode* square = m_screen->add(DrawNode::create());
+    square->drawSolidRect({0, 0, 100, 100}, {kRed.r, kRed.g, kRed.b, kOpaque});
+    square->setPosition({100, 100});
+
+    int id = -1;
+    // The frame fills the window of 360 x 640 at half the design size; resized to 580 x 320, it is a quarter, between
+    // bars of 200.
+    float scale = 0.5f;
+    float left = 0;
+    float height = 640;
+    std::vector<Color3> seen;
+    const auto look = [&](std::initializer_list<Vec2> points) {
+        for (const Vec2 point : points) seen.push_back(shownAt(id, {left + point.x * scale, height - point.y * scale}));
+    };
+    const auto then = [](auto step) { return act::sequence(act::delay(0.5f), act::call([step](Node*) { step(); })); };
+    m_screen->runAction(
+        act::sequence(then([&] {
+                          id = Command("xdotool search --sync --onlyvisible --name '^Test window$'").readNumber();
+                          look({{150, 150}, {450, 850}});
+                          square->setPosition({400, 800});
+                      }),
+                      then([&] {
+                          look({{150, 150}, {450, 850}});
+                          const Command resize(fmt::format("xdotool windowsize --sync {} 580 320", id));
+                      }),
+                      then([&] {
+                          scale = 0.25f;
+                          left = 200;
+                          height = 320;
+                          look({{150, 150}, {450, 850}, {-200, 640}});
+                          director().requestEnd();
+                      })));
+    window->run(m_application);
+
+    EXPECT_THAT(seen, testing::ElementsAre(kRed, kBlue, kBlue, kRed, kBlue, kRed, Color3(kBlack)));
+}
+
+INSTANTIATE_TEST_SUITE_P(GlxAndEgl, WindowShowsTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ThroughEgl" : "ThroughGlx"; });
 
 TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInOneLine) {
     testing::internal::CaptureStderr();

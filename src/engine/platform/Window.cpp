@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Report.h"
 #include "engine/platform/SdlSubsystem.h"
+#include "engine/platform/SubBufferCopy.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/GlHandle.h"
 #include "engine/render/Renderer.h"
@@ -24,8 +26,9 @@ struct Window::State {
     SdlSubsystem video{SDL_INIT_VIDEO};
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<void, SDL_GL_DeleteContext> context;
-    /// Where the window keeps its pixels from one swap to the next, what they show; otherwise every frame is whole.
+    /// Where the window keeps its pixels from one frame to the next, what they show; otherwise every frame is whole.
     std::optional<ShownFrame> shown;
+    std::optional<SubBufferCopy> copy;
 };
 
 namespace {
@@ -55,6 +58,14 @@ void requestGles2(const Application::GlAttributes& wanted) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, wanted.samples);
 }
 
+/// Mesa's software rasteriser wakes every one of its threads, one a core unless told otherwise, for each frame that
+/// is drawn, however little of it changed; four still draw a whole frame well within a step. The user's own choice
+/// stands.
+void limitSoftwareThreads() {
+    constexpr int kThreads = 4;
+    setenv("LP_NUM_THREADS", std::to_string(std::min(kThreads, SDL_GetCPUCount())).c_str(), false);
+}
+
 /// Asks EGL to keep the window's pixels across swaps, so that a frame can redraw only what changed. Measured under a
 /// virtual display with the software rasteriser, this costs nothing beside the frame, where drawing into a texture of
 /// our own would copy the whole frame to the window whenever anything changed.
@@ -67,18 +78,31 @@ bool keepPixelsAcrossSwaps() {
     return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
-std::unique_ptr<Window> create(std::unique_ptr<Window::State> state, const std::string& title, Size size, Uint32 flags,
-                               const Application::GlAttributes& attributes) {
+/// The window with its context, the view's frame size set.
+bool openGl(Window::State& state, const std::string& title, Size size, Uint32 flags,
+            const Application::GlAttributes& attributes) {
     requestGles2(attributes);
-    state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                         size.height, SDL_WINDOW_OPENGL | flags));
-    if (state->window) state->context.reset(SDL_GL_CreateContext(state->window.get()));
-    if (!state->context || !glGetString(GL_VERSION)) return fail("OpenGL ES 2 is not available");
+    state.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                        size.height, SDL_WINDOW_OPENGL | flags));
+    if (state.window) state.context.reset(SDL_GL_CreateContext(state.window.get()));
+    if (!state.context || !glGetString(GL_VERSION)) {
+        state.context.reset();
+        state.window.reset();
+        return false;
+    }
     GlHandle::adoptContext();
-    SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.width, kSmallestWindow.height);
-    if (!(flags & SDL_WINDOW_HIDDEN) && keepPixelsAcrossSwaps()) state->shown.emplace();
-    director().getView().frameSize = framePixels(state->window.get()).size();
-    return std::make_unique<Window>(std::move(state));
+    SDL_SetWindowMinimumSize(state.window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    director().getView().frameSize = framePixels(state.window.get()).size();
+    return true;
+}
+
+/// GLX ends the process with an X error where it cannot load a GL driver, so it is tried only where EGL, which loads
+/// the same drivers, can.
+bool eglFindsADriver() {
+    const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
+    eglTerminate(display);
+    return true;
 }
 
 /// Wayland cannot be reached without the folder that holds its socket, and its library says so on standard error.
@@ -109,9 +133,29 @@ Size largestWindow() {
     return fitFrame({screen.w, screen.h - kDecorationHeight}).size();
 }
 
-/// A frame in which nothing changed is neither drawn nor swapped.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
+/// On X11 a frame's changes can go to the screen alone through GLX, where EGL sends the whole window with every
+/// swap. SDL takes its choice between the two as its video starts.
+std::unique_ptr<Window::State> openThroughGlx(const std::string& title, const Application::GlAttributes& attributes) {
+    if (!eglFindsADriver()) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    auto state = std::make_unique<Window::State>();
+    if (!state->video || std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+        !openGl(*state, title, largestWindow(), kWindowFlags | SDL_WINDOW_HIDDEN, attributes)) {
+        return nullptr;
+    }
+    state->copy = SubBufferCopy::find(state->window.get());
+    if (!state->copy) return nullptr;
+    state->shown.emplace();
+    SDL_ShowWindow(state->window.get());
+    return state;
+}
+
+/// A frame in which nothing changed is neither drawn nor shown.
 void present(Window::State& state, Application& application) {
     SDL_Window* window = state.window.get();
+    if (state.copy && state.copy->fitWindow()) state.shown->forget();
     const Rect frame = framePixels(window);
     if (frame.size() != director().getView().frameSize) {
         application.applicationScreenSizeChanged(frame.width, frame.height);
@@ -121,7 +165,11 @@ void present(Window::State& state, Application& application) {
     } else if (!director().draw(*state.shown, frame.origin())) {
         return;
     }
-    SDL_GL_SwapWindow(window);
+    if (!state.copy) return SDL_GL_SwapWindow(window);
+    // A frame drawn whole also cleared the bars beside it.
+    const std::vector<PixelRect>& redrawn = director().getRedrawn();
+    const bool whole = redrawn.size() == 1 && static_cast<float>(redrawn.front().area()) >= frame.width * frame.height;
+    if (!state.copy->show(whole ? std::span<const PixelRect>() : redrawn)) state.shown->forget();
 }
 
 }  // namespace
@@ -135,26 +183,33 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Application
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     chooseDisplayDrivers();
-    // EGL, as off screen: it needs no GLX, and a missing driver makes it fail instead of ending the process with an X
-    // error. Mesa's own warnings about that driver would come before our one line.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     setenv("EGL_LOG_LEVEL", "fatal", false);
+    limitSoftwareThreads();
+    if (auto state = openThroughGlx(title, attributes)) return std::make_unique<Window>(std::move(state));
+    // EGL, as off screen: a missing driver makes it fail instead of ending the process with an X error. Mesa's own
+    // warnings about that driver would come before our one line.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     auto state = std::make_unique<State>();
     if (!state->video) {
         report("there is no display to open the window on");
         return nullptr;
     }
-    return create(std::move(state), title, largestWindow(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
-                  attributes);
+    if (!openGl(*state, title, largestWindow(), kWindowFlags, attributes)) return fail("OpenGL ES 2 is not available");
+    if (keepPixelsAcrossSwaps()) state->shown.emplace();
+    return std::make_unique<Window>(std::move(state));
 }
 
 std::unique_ptr<Window> Window::openOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
     // Nobody polls for the quit event that SDL would turn an interrupt into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    limitSoftwareThreads();
     auto state = std::make_unique<State>();
     if (!state->video) return fail("offscreen drawing is not available");
-    return create(std::move(state), {}, director().getVisibleSize(), SDL_WINDOW_HIDDEN, {});
+    if (!openGl(*state, {}, director().getVisibleSize(), SDL_WINDOW_HIDDEN, {})) {
+        return fail("OpenGL ES 2 is not available");
+    }
+    return std::make_unique<Window>(std::move(state));
 }
 
 void Window::setIcon(const Image& icon) {

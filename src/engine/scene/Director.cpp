@@ -109,10 +109,10 @@ bool Director::drawFrame(Renderer& renderer) {
     drawScenes(renderer);
     renderer.finish();
     m_drawCalls = renderer.getDrawCalls();
-    const std::vector<PixelRect>& redrawn = renderer.getRedrawn();
-    m_pixelsDrawn = std::accumulate(redrawn.begin(), redrawn.end(), 0L,
+    m_redrawn = renderer.getRedrawn();
+    m_pixelsDrawn = std::accumulate(m_redrawn.begin(), m_redrawn.end(), 0L,
                                     [](long sum, const PixelRect& rect) { return sum + rect.area(); });
-    return !redrawn.empty();
+    return !m_redrawn.empty();
 }
 
 void Director::draw(Vec2 framePosition) {

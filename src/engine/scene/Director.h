@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/image/Image.h"
+#include "engine/render/Damage.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/View.h"
 
@@ -48,6 +49,8 @@ public:
     int getDrawCalls() const { return m_drawCalls; }
     /// Pixels the last draw() or capture() painted.
     long getPixelsDrawn() const { return m_pixelsDrawn; }
+    /// Where the last draw() into a shown frame painted, in the target's pixels: the whole target when it was not kept.
+    const std::vector<PixelRect>& getRedrawn() const { return m_redrawn; }
 
     /// While paused, step() does nothing.
     void pause() { m_paused = true; }
@@ -84,6 +87,7 @@ private:
     double m_owedTime = 0;
     int m_drawCalls = 0;
     long m_pixelsDrawn = 0;
+    std::vector<PixelRect> m_redrawn;
     bool m_paused = false;
     bool m_endRequested = false;
     std::mutex m_postedMutex;

@@ -1,0 +1,80 @@
+#include "engine/platform/SubBufferCopy.h"
+
+#include <EGL/egl.h>
+
+#include <string_view>
+
+// Last: Xlib's macros would clash with names of ours.
+#include <SDL_syswm.h>
+
+namespace orb {
+namespace {
+
+Size drawableSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return {width, height};
+}
+
+bool g_refused = false;
+
+int noteRefusal(Display* /*display*/, XErrorEvent* /*error*/) {
+    g_refused = true;
+    return 0;
+}
+
+}  // namespace
+
+std::optional<SubBufferCopy> SubBufferCopy::find(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    using QueryExtensions = const char* (*)(Display*, int);
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    Display* display = info.info.x11.display;
+    const char* extensions = query ? query(display, DefaultScreen(display)) : nullptr;
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    SubBufferCopy copy;
+    copy.m_window = window;
+    copy.m_display = display;
+    copy.m_drawable = info.info.x11.window;
+    copy.m_copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!copy.m_copy) return std::nullopt;
+    return copy;
+}
+
+// The software rasteriser learns the window's size only at a swap.
+bool SubBufferCopy::fitWindow() {
+    const Size size = drawableSize(m_window);
+    if (size == m_size) return false;
+    SDL_GL_SwapWindow(m_window);
+    m_size = size;
+    return true;
+}
+
+// A window resized between fitWindow() and the copy gets a copy that does not fit its buffer, and Xlib's own handler
+// would end the process over it.
+bool SubBufferCopy::show(std::span<const PixelRect> areas) {
+    auto* display = static_cast<Display*>(m_display);
+    const PixelRect window{.right = static_cast<int>(m_size.width), .top = static_cast<int>(m_size.height)};
+    XSync(display, False);
+    g_refused = false;
+    const auto previous = XSetErrorHandler(noteRefusal);
+    for (const PixelRect& area : areas.empty() ? std::span(&window, 1) : areas) {
+        const PixelRect shown = area.intersection(window);
+        if (shown.empty()) continue;
+        m_copy(display, m_drawable, shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (g_refused) m_size = {};
+    return !g_refused;
+}
+
+}  // namespace orb
