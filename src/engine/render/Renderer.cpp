@@ -73,18 +73,9 @@ struct Renderer::Buffers {
         if (!indexBuffer) create();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());
-        describedFrom.reset();
-        describe(0);
-    }
-
-    /// Draws start at that vertex of the buffer.
-    void describe(std::size_t firstVertex) {
-        if (firstVertex == describedFrom) return;
-        describedFrom = firstVertex;
-        const std::size_t base = firstVertex * sizeof(Vertex);
-        describeAttribute(kPositionAttribute, 2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, position));
-        describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + offsetof(Vertex, color));
-        describeAttribute(kTexCoordAttribute, 2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, texCoord));
+        describeAttribute(kPositionAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        describeAttribute(kTexCoordAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texCoord));
     }
 
     void create() {
@@ -101,7 +92,6 @@ struct Renderer::Buffers {
     GlHandle vertexBuffer;
     GlHandle indexBuffer;
     std::vector<Vertex> vertices;
-    std::optional<std::size_t> describedFrom;
 };
 
 Renderer::Renderer(const Target& target, ShownFrame* shown)
@@ -170,7 +160,7 @@ void Renderer::flush() {
 // Without a shown frame a batch is drawn at once. With one, each quad is keyed by everything that decides its pixels,
 // and a stencil's quads go into the key of every draw inside it instead, since they colour nothing themselves.
 void Renderer::record(const Batch& batch) {
-    if (!m_shown) return upload(batch);
+    if (!m_shown) return execute(batch, {});
     const PixelRect target = toPixels({Vec2{}, m_target.size});
     if (batch.clearColor) m_keys.push_back({mixHash(1, bitsOf(*batch.clearColor)), target});
     m_batches.push_back(batch);
@@ -222,16 +212,7 @@ void Renderer::finish() {
     } else {
         m_redrawn = {target};
     }
-    std::vector<Draw> draws;
-    for (const PixelRect& rect : m_redrawn) replay(rect == target ? std::nullopt : std::optional(rect), draws);
-    // One upload for the whole pass: rewriting the buffer that a draw before still uses would make a software
-    // rasteriser finish that draw first.
-    const std::vector<Vertex>& vertices = m_buffers.vertices;
-    if (!vertices.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    }
-    for (const Draw& draw : draws) execute(draw.batch, draw.clip);
-    m_buffers.vertices.clear();
+    for (const PixelRect& rect : m_redrawn) replay(rect == target ? std::nullopt : std::optional(rect));
     m_shown->m_target = m_target;
     m_shown->m_keys = std::move(m_keys);
     m_keys.clear();
@@ -241,10 +222,9 @@ void Renderer::finish() {
 }
 
 // Only the quads that reach into the clip are sent; a stencil level is still cleared where no quad of it does.
-void Renderer::replay(const std::optional<PixelRect>& clip, std::vector<Draw>& draws) {
+void Renderer::replay(const std::optional<PixelRect>& clip) {
     std::vector<Vertex>& vertices = m_buffers.vertices;
     for (const Batch& batch : m_batches) {
-        const std::size_t start = vertices.size();
         const std::size_t firstQuad = batch.firstVertex / kQuadVertices;
         for (std::size_t quad = 0; quad < batch.vertexCount / kQuadVertices; ++quad) {
             if (clip && m_quadBounds[firstQuad + quad].intersection(*clip).empty()) continue;
@@ -252,18 +232,12 @@ void Renderer::replay(const std::optional<PixelRect>& clip, std::vector<Draw>& d
                 m_vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + quad * kQuadVertices);
             vertices.insert(vertices.end(), first, first + kQuadVertices);
         }
-        if (vertices.size() == start && !batch.clearColor && !batch.clearsStencil) continue;
+        if (vertices.empty() && !batch.clearColor && !batch.clearsStencil) continue;
         Batch shown = batch;
-        shown.firstVertex = start;
-        shown.vertexCount = vertices.size() - start;
-        draws.push_back({shown, clip});
+        shown.vertexCount = vertices.size();
+        execute(shown, clip);
+        vertices.clear();
     }
-}
-
-void Renderer::upload(const Batch& batch) {
-    const std::vector<Vertex>& vertices = m_buffers.vertices;
-    glBufferData(GL_ARRAY_BUFFER, batch.vertexCount * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    execute(batch, {});
 }
 
 void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip) {
@@ -300,7 +274,8 @@ void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip)
     useProgram(batch);
     setEnabled(GL_BLEND, batch.material.blend != Blend::None && !batch.stencilPass);
     glBlendFunc(GL_ONE, batch.material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    m_buffers.describe(batch.firstVertex);
+    const std::vector<Vertex>& vertices = m_buffers.vertices;
+    glBufferData(GL_ARRAY_BUFFER, batch.vertexCount * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, batch.vertexCount / kQuadVertices * kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
     ++m_drawCalls;
 }

@@ -97,20 +97,12 @@ private:
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
     };
-    /// A batch as it is redrawn, within a region of the frame.
-    struct Draw {
-        Batch batch;
-        std::optional<PixelRect> clip;
-    };
     struct Buffers;
 
     void add(const Material& material, const std::array<Vertex, 4>& quad);
     void record(const Batch& batch);
-    /// Adds the draws of every batch that reaches into the clip, their vertices to the buffers' list.
-    void replay(const std::optional<PixelRect>& clip, std::vector<Draw>& draws);
-    /// Sends the buffers' list to GL and draws it at once.
-    void upload(const Batch& batch);
-    /// The vertices are in GL's buffer, from the batch's first.
+    void replay(const std::optional<PixelRect>& clip);
+    /// The vertices are in the buffers' list.
     void execute(const Batch& batch, const std::optional<PixelRect>& clip);
     void useProgram(const Batch& batch) const;
     PixelRect toPixels(const Rect& area) const;
