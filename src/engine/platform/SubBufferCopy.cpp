@@ -4,18 +4,13 @@
 
 #include <string_view>
 
+#include "engine/platform/WindowEvents.h"
+
 // Last: Xlib's macros would clash with names of ours.
 #include <SDL_syswm.h>
 
 namespace orb {
 namespace {
-
-Size drawableSize(SDL_Window* window) {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    return {width, height};
-}
 
 bool g_refused = false;
 
@@ -51,7 +46,7 @@ std::optional<SubBufferCopy> SubBufferCopy::find(SDL_Window* window) {
 
 // The software rasteriser learns the window's size only at a swap.
 bool SubBufferCopy::fitWindow() {
-    const Size size = drawableSize(m_window);
+    const Size size = drawablePixels(m_window);
     if (size == m_size) return false;
     SDL_GL_SwapWindow(m_window);
     m_size = size;

@@ -32,11 +32,15 @@ Rect fitFrame(Size area) {
     return {Vec2(std::floor((area.width - size.width) / 2), std::floor((area.height - size.height) / 2)), size};
 }
 
-Rect framePixels(SDL_Window* window) {
+Size drawablePixels(SDL_Window* window) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    return fitFrame({width, height});
+    return {width, height};
+}
+
+Rect framePixels(SDL_Window* window) {
+    return fitFrame(drawablePixels(window));
 }
 
 Size WindowEvents::windowSize() const {

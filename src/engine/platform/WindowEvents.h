@@ -11,6 +11,8 @@ namespace orb {
 
 /// The largest rectangle of the design's shape in the middle of an area, in whole units.
 Rect fitFrame(Size area);
+/// The window's GL drawable, in pixels.
+Size drawablePixels(SDL_Window* window);
 /// Where the game is drawn in the window, in pixels.
 Rect framePixels(SDL_Window* window);
 
