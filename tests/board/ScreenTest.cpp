@@ -173,6 +173,12 @@ TEST_F(Screen, AnIdleBoardGlowsAHintAndThenShowsItsFlow) {
         return dynamic_cast<Sprite&>(*sprites("game/jewel_2")[i]->getChildren().at(0)).getTexture();
     };
     EXPECT_EQ(glowTexture(0), glowTexture(1));
+    // Its texture holds only the part that shows, in the jewel's own place.
+    Sprite& jewel = *sprites("game/jewel_2")[0];
+    const Node& glow = *jewel.getChildren().at(0);
+    EXPECT_EQ(glow.getContentSize(), jewel.getContentSize());
+    EXPECT_EQ(glow.getPosition(), jewel.getContentSize().center());
+    EXPECT_LT(glowTexture(0)->getSize().width, jewel.getContentSize().width);
 
     wait(1.6f);
     EXPECT_THAT(sprites("game/direction"), ElementsAre());

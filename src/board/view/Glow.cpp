@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/StringMap.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 
@@ -15,6 +16,12 @@ int tentRamp(int position, int length) {
     const int rise = position * kOpaque / half;
     return position < half ? rise : 2 * kOpaque - rise;
 }
+
+/// The part of a glow's picture that goes into its texture, and the whole picture's size.
+struct Shown {
+    Size whole;
+    ImageArea area;
+};
 
 Image drawGlow(SpriteFrame& frame) {
     const RefPtr<Sprite> shape = Sprite::createWithSpriteFrame(&frame);
@@ -35,11 +42,23 @@ Image drawGlow(SpriteFrame& frame) {
 
 }  // namespace
 
+// Only the part that shows goes into the texture: a glow pulses on an idle board, and every pixel that its quad covers
+// is drawn again, with all that lies under it, each time it changes.
 RefPtr<Sprite> makeGlow(SpriteFrame& frame) {
+    static StringMap<Shown> shownParts;
     const std::string name = "glow:" + frame.name;
     Texture* texture = textures().find(name);
-    if (!texture) texture = textures().add(name, drawGlow(frame));
-    return Sprite::createWithSpriteFrame(SpriteFrame::create(texture));
+    if (!texture) {
+        const Image image = drawGlow(frame);
+        const ImageArea area = shownArea(image);
+        texture = textures().add(name, cropped(image, area));
+        shownParts[name] = {Size(image.width, image.height), area};
+    }
+    const auto& [whole, area] = shownParts[name];
+    RefPtr<SpriteFrame> shown = SpriteFrame::create(texture, Rect(0, 0, area.width, area.height));
+    shown->size = whole;
+    shown->offset = {static_cast<float>(area.left), whole.height - area.top - area.height};
+    return Sprite::createWithSpriteFrame(shown);
 }
 
 }  // namespace orb

@@ -78,6 +78,32 @@ Bytes encodeWebp(const Image& image) {
     return file;
 }
 
+ImageArea shownArea(const Image& image) {
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y)[3] == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) left = top = 0;
+    const int shownLeft = std::max(0, left - 1);
+    const int shownTop = std::max(0, top - 1);
+    return {shownLeft, shownTop, std::min(image.width, right + 1) - shownLeft,
+            std::min(image.height, bottom + 1) - shownTop};
+}
+
+Image cropped(const Image& image, const ImageArea& area) {
+    Image part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        std::copy_n(image.at(area.left, area.top + y), std::size_t{4} * area.width, part.at(0, y));
+    }
+    return part;
+}
+
 Image imageFromArgb32(const std::uint8_t* rows, int width, int height, int stride) {
     Image image(width, height);
     std::uint8_t* out = image.pixels.data();

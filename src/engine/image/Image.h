@@ -26,6 +26,19 @@ struct Image {
     Bytes pixels;
 };
 
+/// A part of an image, from its top left.
+struct ImageArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The smallest area around every pixel that is not wholly transparent, with one clear pixel to spare all round where
+/// there is room, so that the edges fade as before when the part is scaled or turned; one pixel when nothing shows.
+ImageArea shownArea(const Image& image);
+Image cropped(const Image& image, const ImageArea& area);
+
 /// Undoes the premultiplication, for files and for the window system.
 Bytes withStraightAlpha(Bytes pixels);
 

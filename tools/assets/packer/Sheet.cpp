@@ -17,23 +17,11 @@ void trim(Frame& frame) {
     frame.width = image.width;
     frame.height = image.height;
     if (!frame.picture->trim) return;
-
-    int left = image.width, top = image.height, right = 0, bottom = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y)[3] == 0) continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = y + 1;
-        }
-    }
-    if (right == 0) left = top = 0;
-    // One clear pixel stays all round, so that edges fade when the frame is scaled or turned.
-    frame.left = std::max(0, left - 1);
-    frame.top = std::max(0, top - 1);
-    frame.width = std::min(image.width, right + 1) - frame.left;
-    frame.height = std::min(image.height, bottom + 1) - frame.top;
+    const ImageArea shown = shownArea(image);
+    frame.left = shown.left;
+    frame.top = shown.top;
+    frame.width = shown.width;
+    frame.height = shown.height;
 }
 
 /// Drops each frame into the highest free place of a texture that wide; returns the height used.
