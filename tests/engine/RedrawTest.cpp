@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
 
@@ -32,11 +35,19 @@ protected:
         return Sprite::create(m_assets.write(name, encodePng(solidImage(40, 40, color))).string());
     }
     Sprite* picture(Color4 color, Vec2 position) { return m_root->add(makePicture(color), position); }
+    /// Large and without transparency, so that it is drawn unblended.
+    RefPtr<Sprite> makeCover(Color4 color) {
+        Texture* texture = textures().add(std::to_string(++m_pictures), solidImage(300, 300, color));
+        const RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, Rect(0, 0, 300, 300));
+        frame->opaque = true;
+        return Sprite::createWithSpriteFrame(frame);
+    }
 
     /// The pixels redrawn, after checking the canvas against the whole frame.
     long redraw() {
         const bool drawn = director().draw(m_shown, *m_canvas);
         const long pixels = director().getPixelsDrawn();
+        m_drawCalls = director().getDrawCalls();
         EXPECT_EQ(drawn, pixels > 0);
         EXPECT_EQ(m_canvas->read().pixels, capture().pixels) << "a stale region";
         return pixels;
@@ -44,6 +55,8 @@ protected:
 
     Node* m_root = show(Node::create());
     int m_pictures = 0;
+    /// Of the last redraw.
+    int m_drawCalls = 0;
     ShownFrame m_shown;
     std::optional<RenderTexture> m_canvas;
 };
@@ -105,6 +118,43 @@ TEST_F(RedrawTest, EveryKindOfChangeRedrawsItsRegionAndNoMore) {
         EXPECT_LT(pixels, whole / 50);
     }
     EXPECT_EQ(redraw(), 0) << "nothing changed";
+}
+
+TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
+    Sprite* cover = m_root->add(makeCover(kBlue), {200, 400});
+    Sprite* onCover = picture(kRed, {200, 400});
+    // Two rectangles side by side make one stencil of 400 x 200, from (300, 800) to (700, 1000).
+    const RefPtr<DrawNode> window = DrawNode::create();
+    window->drawSolidRect({0, 0, 200, 200});
+    window->drawSolidRect({200, 0, 200, 200});
+    ClippingNode* clip = m_root->add(ClippingNode::create(window), {300, 800});
+    clip->add(LayerColor::create(kRed, {400, 200}));
+    Sprite* inside = clip->add(makePicture(kGreen), {100, 100});
+    const RefPtr<DrawNode> inner = DrawNode::create();
+    inner->drawSolidRect({0, 0, 50, 50});
+    inner->drawSolidRect({50, 0, 50, 50});
+    ClippingNode* nested = clip->add(ClippingNode::create(inner), {250, 50});
+    Sprite* deeper = nested->add(makePicture(kBlue), {50, 25});
+    redraw();
+
+    // Each with the most draw calls that its redraw may take: the picture and what is on it; the grey layer and the
+    // stencil's two pictures, without the stencil.
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const std::tuple<const char*, int, std::function<void()>> changes[] = {
+        {"on the picture", 2, [&] { onCover->setPosition(Vec2(210, 400)); }},
+        {"over the picture's edge", kAny, [&] { onCover->setPosition(Vec2(60, 400)); }},
+        {"the picture turned", kAny, [&] { cover->setRotation(10); }},
+        {"inside the stencil", 3, [&] { inside->setPosition(Vec2(110, 100)); }},
+        {"over the stencil's edge", kAny, [&] { inside->setPosition(Vec2(5, 100)); }},
+        {"in the nested stencil", kAny, [&] { deeper->setPosition(Vec2(55, 25)); }},
+        {"over the nested stencil's edge", kAny, [&] { deeper->setPosition(Vec2(90, 25)); }},
+    };
+    for (const auto& [what, mostDraws, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_GT(redraw(), 0);
+        EXPECT_LE(m_drawCalls, mostDraws);
+    }
 }
 
 }  // namespace

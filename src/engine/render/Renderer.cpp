@@ -60,6 +60,33 @@ std::optional<PixelRect> within(const std::optional<PixelRect>& scissor, const s
     return scissor->intersection(*clip);
 }
 
+/// Whether the rectangles leave no pixel of `area` out: each piece of the grid that their sides cut it into lies in
+/// one of them.
+bool covers(std::span<const PixelRect> pieces, const PixelRect& area) {
+    if (area.empty()) return true;
+    std::vector<int> columns{area.left, area.right};
+    std::vector<int> rows{area.bottom, area.top};
+    for (const PixelRect& piece : pieces) {
+        columns.insert(columns.end(), {piece.left, piece.right});
+        rows.insert(rows.end(), {piece.bottom, piece.top});
+    }
+    for (std::vector<int>* cuts : {&columns, &rows}) {
+        std::ranges::sort(*cuts);
+        cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+    }
+    for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+        for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+            const PixelRect cell{columns[column], rows[row], columns[column + 1], rows[row + 1]};
+            if (cell.intersection(area) != cell) continue;
+            if (std::ranges::none_of(pieces,
+                                     [&](const PixelRect& piece) { return piece.intersection(cell) == cell; })) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void describeAttribute(VertexAttribute attribute, GLint size, GLenum type, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
@@ -221,10 +248,20 @@ void Renderer::finish() {
     m_quadBounds.clear();
 }
 
-// Only the quads that reach into the clip are sent; a stencil level is still cleared where no quad of it does.
+// Only the quads that reach into the clip are sent; a stencil level is still cleared where no quad of it does. Within a
+// clip, what an unblended picture covers before it is left out, and so is a stencil that holds all of the clip, for
+// those cost as much as the pixels that change: a hint pulsing on the board lies under a background and the board's
+// outline.
 void Renderer::replay(const std::optional<PixelRect>& clip) {
     std::vector<Vertex>& vertices = m_buffers.vertices;
-    for (const Batch& batch : m_batches) {
+    GLuint openEverywhere = 0;
+    for (std::size_t index = clip ? firstShowing(*clip) : 0; index < m_batches.size(); ++index) {
+        const Batch& batch = m_batches[index];
+        const GLuint bit = 1u << batch.stencilDepth;
+        if (clip && batch.clearsStencil) {
+            openEverywhere = stencilHolds(index, *clip) ? openEverywhere | bit : openEverywhere & ~bit;
+        }
+        if (batch.stencilPass && (openEverywhere & bit) != 0) continue;
         const std::size_t firstQuad = batch.firstVertex / kQuadVertices;
         for (std::size_t quad = 0; quad < batch.vertexCount / kQuadVertices; ++quad) {
             if (clip && m_quadBounds[firstQuad + quad].intersection(*clip).empty()) continue;
@@ -235,12 +272,46 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
         if (vertices.empty() && !batch.clearColor && !batch.clearsStencil) continue;
         Batch shown = batch;
         shown.vertexCount = vertices.size();
-        execute(shown, clip);
+        execute(shown, clip, openEverywhere);
         vertices.clear();
     }
 }
 
-void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip) {
+std::size_t Renderer::firstShowing(const PixelRect& clip) const {
+    for (std::size_t index = m_batches.size(); index-- > 0;) {
+        const Batch& batch = m_batches[index];
+        const bool replaces = !batch.clearColor && !batch.stencilPass && batch.stencilDepth == 0 &&
+                              batch.material.blend == Blend::None && !batch.material.shader;
+        if (!replaces || (batch.scissor && batch.scissor->intersection(clip) != clip)) continue;
+        const std::span<const Vertex> quads = std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount);
+        for (std::size_t first = 0; first < quads.size(); first += kQuadVertices) {
+            if (coveredBy(quads.subspan(first, kQuadVertices)).intersection(clip) == clip) return index;
+        }
+    }
+    return 0;
+}
+
+// Only the quads that need no sampling are sure to pass the stencil whole. Each adds its pixels to those known to be
+// let through, and the clip is held when they leave none of it out.
+bool Renderer::stencilHolds(std::size_t first, const PixelRect& clip) const {
+    std::vector<PixelRect> held;
+    const int level = m_batches[first].stencilDepth;
+    for (std::size_t index = first; index < m_batches.size(); ++index) {
+        const Batch& batch = m_batches[index];
+        if (!batch.stencilPass || batch.stencilDepth != level || (index != first && batch.clearsStencil)) break;
+        if (batch.material.texture) continue;
+        const std::span<const Vertex> quads = std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount);
+        for (std::size_t quad = 0; quad < quads.size(); quad += kQuadVertices) {
+            const PixelRect covered = coveredBy(quads.subspan(quad, kQuadVertices))
+                                          .intersection(batch.scissor.value_or(clip))
+                                          .intersection(clip);
+            if (!covered.empty()) held.push_back(covered);
+        }
+    }
+    return covers(held, clip);
+}
+
+void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip, unsigned openEverywhere) {
     glColorMask(!batch.stencilPass, !batch.stencilPass, !batch.stencilPass, !batch.stencilPass);
     if (const auto color = batch.clearColor) {
         setScissor(clip);
@@ -264,8 +335,8 @@ void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip)
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     } else {
         // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are
-        // set.
-        const GLuint openLevels = bit - 1;
+        // set; a level that lets the whole clip through was not drawn.
+        const GLuint openLevels = (bit - 1) & ~openEverywhere;
         setEnabled(GL_STENCIL_TEST, openLevels != 0);
         glStencilFunc(GL_EQUAL, openLevels, openLevels);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -332,23 +403,42 @@ PixelRect Renderer::toPixels(const Rect& area) const {
             row(upsideDown ? area.y : area.maxY())};
 }
 
+Vec2 Renderer::pointInPixels(Vec2 point) const {
+    const Rect& pixels = m_target.pixels;
+    const Size& size = m_target.size;
+    const float y = m_target.upsideDown ? size.height - point.y : point.y;
+    return {pixels.x + point.x * pixels.width / size.width, pixels.y + y * pixels.height / size.height};
+}
+
 // Rounded outwards, it holds every pixel whose centre the quad covers, with at least half a pixel to spare for the
 // rasteriser's own rounding.
 PixelRect Renderer::boundsOf(std::span<const Vertex> quad) const {
     const auto [leftmost, rightmost] =
         std::ranges::minmax_element(quad, {}, [](const Vertex& v) { return v.position.x; });
     const auto [lowest, highest] = std::ranges::minmax_element(quad, {}, [](const Vertex& v) { return v.position.y; });
-    const float left = leftmost->position.x, right = rightmost->position.x;
-    const float low = lowest->position.y, high = highest->position.y;
-    const Rect& pixels = m_target.pixels;
-    const Size& size = m_target.size;
-    const auto column = [&](float x) { return pixels.x + x * pixels.width / size.width; };
-    const auto row = [&](float y) {
-        return pixels.y + (m_target.upsideDown ? size.height - y : y) * pixels.height / size.height;
-    };
-    const auto [bottom, top] = std::minmax({row(low), row(high)});
-    return {static_cast<int>(std::floor(column(left))), static_cast<int>(std::floor(bottom)),
-            static_cast<int>(std::ceil(column(right))), static_cast<int>(std::ceil(top))};
+    const Vec2 one = pointInPixels({leftmost->position.x, lowest->position.y});
+    const Vec2 other = pointInPixels({rightmost->position.x, highest->position.y});
+    const auto [bottom, top] = std::minmax(one.y, other.y);
+    return {static_cast<int>(std::floor(one.x)), static_cast<int>(std::floor(bottom)),
+            static_cast<int>(std::ceil(other.x)), static_cast<int>(std::ceil(top))};
+}
+
+// An upright rectangle has its corners in order around it, each a step along the other axis than the last.
+PixelRect Renderer::coveredBy(std::span<const Vertex> quad) const {
+    std::array<Vec2, kQuadVertices> corners;
+    std::ranges::transform(quad, corners.begin(), [&](const Vertex& v) { return pointInPixels(v.position); });
+    for (std::size_t i = 0; i < kQuadVertices; ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % kQuadVertices];
+        const Vec2 next = corners[(i + 2) % kQuadVertices];
+        const bool across = from.y == to.y && from.x != to.x;
+        const bool upright = from.x == to.x && from.y != to.y;
+        if (across == upright || across == (to.y == next.y)) return {};
+    }
+    const Vec2 low(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y));
+    const Vec2 high(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+    return {static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
+            static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
 }
 
 // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are set.

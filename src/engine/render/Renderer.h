@@ -102,11 +102,19 @@ private:
     void add(const Material& material, const std::array<Vertex, 4>& quad);
     void record(const Batch& batch);
     void replay(const std::optional<PixelRect>& clip);
-    /// The vertices are in the buffers' list.
-    void execute(const Batch& batch, const std::optional<PixelRect>& clip);
+    /// The first batch that a redraw of `clip` needs: an unblended picture over all of it hides those before.
+    std::size_t firstShowing(const PixelRect& clip) const;
+    /// Whether the stencil whose first pass is that batch lets all of `clip` through.
+    bool stencilHolds(std::size_t first, const PixelRect& clip) const;
+    /// The vertices are in the buffers' list. The stencil is not tested at the levels of `openEverywhere`, one bit
+    /// each.
+    void execute(const Batch& batch, const std::optional<PixelRect>& clip, unsigned openEverywhere = 0);
     void useProgram(const Batch& batch) const;
     PixelRect toPixels(const Rect& area) const;
+    Vec2 pointInPixels(Vec2 point) const;
     PixelRect boundsOf(std::span<const Vertex> quad) const;
+    /// The pixels that the quad covers whole if it is an upright rectangle; none if it is not.
+    PixelRect coveredBy(std::span<const Vertex> quad) const;
     std::uint64_t hashOf(const Batch& batch) const;
 
     Target m_target;
