@@ -123,13 +123,14 @@ TEST_F(RedrawTest, EveryKindOfChangeRedrawsItsRegionAndNoMore) {
 TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
     Sprite* cover = m_root->add(makeCover(kBlue), {200, 400});
     Sprite* onCover = picture(kRed, {200, 400});
-    // Two rectangles side by side make one stencil of 400 x 200, from (300, 800) to (700, 1000).
+    // Two rectangles side by side make one stencil of 400 x 200, its sides between pixels' edges and centres, as in a
+    // scaled window.
     const RefPtr<DrawNode> window = DrawNode::create();
     window->drawSolidRect({0, 0, 200, 200});
     window->drawSolidRect({200, 0, 200, 200});
-    ClippingNode* clip = m_root->add(ClippingNode::create(window), {300, 800});
+    ClippingNode* clip = m_root->add(ClippingNode::create(window), {300.3f, 800.8f});
     clip->add(LayerColor::create(kRed, {400, 200}));
-    Sprite* inside = clip->add(makePicture(kGreen), {100, 100});
+    Sprite* inside = clip->add(makePicture(kGreen), {190, 100});
     const RefPtr<DrawNode> inner = DrawNode::create();
     inner->drawSolidRect({0, 0, 50, 50});
     inner->drawSolidRect({50, 0, 50, 50});
@@ -144,7 +145,7 @@ TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
         {"on the picture", 2, [&] { onCover->setPosition(Vec2(210, 400)); }},
         {"over the picture's edge", kAny, [&] { onCover->setPosition(Vec2(60, 400)); }},
         {"the picture turned", kAny, [&] { cover->setRotation(10); }},
-        {"inside the stencil", 3, [&] { inside->setPosition(Vec2(110, 100)); }},
+        {"inside the stencil, over its two halves", 3, [&] { inside->setPosition(Vec2(200, 100)); }},
         {"over the stencil's edge", kAny, [&] { inside->setPosition(Vec2(5, 100)); }},
         {"in the nested stencil", kAny, [&] { deeper->setPosition(Vec2(55, 25)); }},
         {"over the nested stencil's edge", kAny, [&] { deeper->setPosition(Vec2(90, 25)); }},

@@ -16,6 +16,9 @@ constexpr std::size_t kMaxQuads = 2048;
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kStencilBits = 8;
 constexpr std::size_t kQuadVertices = 4;
+/// Further than this from a side, a pixel's centre is on the same side of it for the rasteriser, which rounds the
+/// corners to a fraction of a pixel.
+constexpr float kEdgeMargin = 1.0f / 64;
 
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -435,10 +438,12 @@ PixelRect Renderer::coveredBy(std::span<const Vertex> quad) const {
         const bool upright = from.x == to.x && from.y != to.y;
         if (across == upright || across == (to.y == next.y)) return {};
     }
-    const Vec2 low(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y));
-    const Vec2 high(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
-    return {static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
-            static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
+    // A pixel is covered when its centre is inside; rectangles that share a side then leave no pixel between them,
+    // unless the side runs through the centres.
+    const auto first = [](float low) { return static_cast<int>(std::floor(low - 0.5f + kEdgeMargin)) + 1; };
+    const auto end = [](float high) { return static_cast<int>(std::ceil(high - 0.5f - kEdgeMargin)); };
+    return {first(std::min(corners[0].x, corners[2].x)), first(std::min(corners[0].y, corners[2].y)),
+            end(std::max(corners[0].x, corners[2].x)), end(std::max(corners[0].y, corners[2].y))};
 }
 
 // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are set.

@@ -113,7 +113,7 @@ private:
     PixelRect toPixels(const Rect& area) const;
     Vec2 pointInPixels(Vec2 point) const;
     PixelRect boundsOf(std::span<const Vertex> quad) const;
-    /// The pixels that the quad covers whole if it is an upright rectangle; none if it is not.
+    /// The pixels that an upright rectangle surely covers; none if the quad is not one.
     PixelRect coveredBy(std::span<const Vertex> quad) const;
     std::uint64_t hashOf(const Batch& batch) const;
 
