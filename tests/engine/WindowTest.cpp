@@ -6,11 +6,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Listeners.h"
 #include "engine/nodes/DrawNode.h"
+#include "engine/platform/SubBufferCopy.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
 
 // Last: Xlib's macros would clash with names of ours.
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -143,6 +145,32 @@ TEST_P(WindowShowsTest, WhatEachFrameChangedAndAllOfItAfterAResize) {
 
 INSTANTIATE_TEST_SUITE_P(GlxAndEgl, WindowShowsTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ThroughEgl" : "ThroughGlx"; });
+
+TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
+    const VirtualDisplay display;
+    const auto window = Window::open("Test window");
+    ASSERT_TRUE(window);
+    SDL_Window* shown = SDL_GL_GetCurrentWindow();
+    std::optional<SubBufferCopy> copy = SubBufferCopy::find(shown);
+    ASSERT_TRUE(copy) << "not through GLX";
+    copy->fitWindow();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(shown, &info));
+    Display* x = info.info.x11.display;
+
+    static int errors = 0;
+    const auto previous = XSetErrorHandler([](Display* /*display*/, XErrorEvent* /*error*/) {
+        ++errors;
+        return 0;
+    });
+    constexpr ::Window kNoSuchWindow = 0x7fffffff;
+    XMapWindow(x, kNoSuchWindow);
+    EXPECT_TRUE(copy->show()) << "another request's error taken for the copy's";
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    EXPECT_EQ(errors, 1);
+}
 
 TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInOneLine) {
     testing::internal::CaptureStderr();

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 
+#include <climits>
 #include <string_view>
 
 #include "engine/platform/WindowEvents.h"
@@ -13,8 +14,16 @@ namespace orb {
 namespace {
 
 bool g_refused = false;
+/// The serials of the copies' requests, from the first to just past the last.
+unsigned long g_firstCopy = 0;
+unsigned long g_pastCopies = 0;
+XErrorHandler g_previousHandler = nullptr;
 
-int noteRefusal(Display* /*display*/, XErrorEvent* /*error*/) {
+/// An error of any other request goes to the handler that was there before.
+int noteRefusal(Display* display, XErrorEvent* error) {
+    if (error->serial < g_firstCopy || error->serial >= g_pastCopies) {
+        return g_previousHandler ? g_previousHandler(display, error) : 0;
+    }
     g_refused = true;
     return 0;
 }
@@ -54,20 +63,23 @@ bool SubBufferCopy::fitWindow() {
 }
 
 // A window resized between fitWindow() and the copy gets a copy that does not fit its buffer, and Xlib's own handler
-// would end the process over it.
+// would end the process over it. The errors are told apart by their requests' serials, so that only the copies' are
+// taken for a refusal; one round trip after them makes sure that theirs have come.
 bool SubBufferCopy::show(std::span<const PixelRect> areas) {
     auto* display = static_cast<Display*>(m_display);
     const PixelRect window{.right = static_cast<int>(m_size.width), .top = static_cast<int>(m_size.height)};
-    XSync(display, False);
     g_refused = false;
-    const auto previous = XSetErrorHandler(noteRefusal);
+    g_firstCopy = NextRequest(display);
+    g_pastCopies = ULONG_MAX;
+    g_previousHandler = XSetErrorHandler(noteRefusal);
     for (const PixelRect& area : areas.empty() ? std::span(&window, 1) : areas) {
         const PixelRect shown = area.intersection(window);
         if (shown.empty()) continue;
         m_copy(display, m_drawable, shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
     }
+    g_pastCopies = NextRequest(display);
     XSync(display, False);
-    XSetErrorHandler(previous);
+    XSetErrorHandler(g_previousHandler);
     if (g_refused) m_size = {};
     return !g_refused;
 }
