@@ -30,10 +30,11 @@ protected:
         redraw();
     }
 
-    RefPtr<Sprite> makePicture(Color4 color) {
+    std::string pictureFile(Color4 color) {
         const std::string name = std::to_string(++m_pictures) + ".png";
-        return Sprite::create(m_assets.write(name, encodePng(solidImage(40, 40, color))).string());
+        return m_assets.write(name, encodePng(solidImage(40, 40, color))).string();
     }
+    RefPtr<Sprite> makePicture(Color4 color) { return Sprite::create(pictureFile(color)); }
     Sprite* picture(Color4 color, Vec2 position) { return m_root->add(makePicture(color), position); }
     /// Large and without transparency, so that it is drawn unblended.
     RefPtr<Sprite> makeCover(Color4 color) {
@@ -136,10 +137,14 @@ TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
     inner->drawSolidRect({50, 0, 50, 50});
     ClippingNode* nested = clip->add(ClippingNode::create(inner), {250, 50});
     Sprite* deeper = nested->add(makePicture(kBlue), {50, 25});
+    const std::string twinFile = pictureFile(kRed);
+    Sprite* leftTwin = m_root->add(Sprite::create(twinFile), {60, 1200});
+    picture(kBlue, {650, 1200});
+    Sprite* rightTwin = m_root->add(Sprite::create(twinFile), {110, 1200});
     redraw();
 
     // Each with the most draw calls that its redraw may take: the picture and what is on it; the grey layer and the
-    // stencil's two pictures, without the stencil.
+    // stencil's two pictures, without the stencil; the grey layer and the twins.
     constexpr int kAny = std::numeric_limits<int>::max();
     const std::tuple<const char*, int, std::function<void()>> changes[] = {
         {"on the picture", 2, [&] { onCover->setPosition(Vec2(210, 400)); }},
@@ -149,6 +154,11 @@ TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
         {"over the stencil's edge", kAny, [&] { inside->setPosition(Vec2(5, 100)); }},
         {"in the nested stencil", kAny, [&] { deeper->setPosition(Vec2(55, 25)); }},
         {"over the nested stencil's edge", kAny, [&] { deeper->setPosition(Vec2(90, 25)); }},
+        {"two of one picture, drawn as one past a picture elsewhere", 2,
+         [&] {
+             leftTwin->setOpacity(200);
+             rightTwin->setOpacity(200);
+         }},
     };
     for (const auto& [what, mostDraws, change] : changes) {
         SCOPED_TRACE(what);

@@ -258,6 +258,17 @@ void Renderer::finish() {
 void Renderer::replay(const std::optional<PixelRect>& clip) {
     std::vector<Vertex>& vertices = m_buffers.vertices;
     GLuint openEverywhere = 0;
+    // Draws alike with none between them in the clip go out as one: the draws between them may all lie elsewhere.
+    std::optional<Batch> gathered;
+    GLuint gatheredOpen = 0;
+    // Of the first `count` vertices, which are the gathered draw's.
+    const auto send = [&](std::size_t count) {
+        if (!gathered) return;
+        gathered->vertexCount = count;
+        execute(*gathered, clip, gatheredOpen);
+        vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+        gathered.reset();
+    };
     for (std::size_t index = clip ? firstShowing(*clip) : 0; index < m_batches.size(); ++index) {
         const Batch& batch = m_batches[index];
         const GLuint bit = 1u << batch.stencilDepth;
@@ -265,6 +276,7 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
             openEverywhere = stencilHolds(index, *clip) ? openEverywhere | bit : openEverywhere & ~bit;
         }
         if (batch.stencilPass && (openEverywhere & bit) != 0) continue;
+        const std::size_t before = vertices.size();
         const std::size_t firstQuad = batch.firstVertex / kQuadVertices;
         for (std::size_t quad = 0; quad < batch.vertexCount / kQuadVertices; ++quad) {
             if (clip && m_quadBounds[firstQuad + quad].intersection(*clip).empty()) continue;
@@ -272,12 +284,24 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
                 m_vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + quad * kQuadVertices);
             vertices.insert(vertices.end(), first, first + kQuadVertices);
         }
-        if (vertices.empty() && !batch.clearColor && !batch.clearsStencil) continue;
-        Batch shown = batch;
-        shown.vertexCount = vertices.size();
-        execute(shown, clip, openEverywhere);
-        vertices.clear();
+        const bool clears = batch.clearColor || batch.clearsStencil;
+        if (vertices.size() == before && !clears) continue;
+        if (gathered && !clears && gatheredOpen == openEverywhere && drawsAlike(*gathered, batch)) continue;
+        send(before);
+        gathered = batch;
+        gatheredOpen = openEverywhere;
+        // A clear of colour draws nothing after it.
+        if (batch.clearColor) send(0);
     }
+    send(vertices.size());
+}
+
+bool Renderer::drawsAlike(const Batch& one, const Batch& other) {
+    const bool stencilsAlike =
+        one.stencilPass.has_value() == other.stencilPass.has_value() &&
+        (!one.stencilPass || one.stencilPass->alphaThreshold == other.stencilPass->alphaThreshold);
+    return one.material == other.material && one.stencilDepth == other.stencilDepth && one.scissor == other.scissor &&
+           stencilsAlike;
 }
 
 std::size_t Renderer::firstShowing(const PixelRect& clip) const {

@@ -102,6 +102,8 @@ private:
     void add(const Material& material, const std::array<Vertex, 4>& quad);
     void record(const Batch& batch);
     void replay(const std::optional<PixelRect>& clip);
+    /// Whether the quads of both can go out in one draw call.
+    static bool drawsAlike(const Batch& one, const Batch& other);
     /// The first batch that a redraw of `clip` needs: an unblended picture over all of it hides those before.
     std::size_t firstShowing(const PixelRect& clip) const;
     /// Whether the stencil whose first pass is that batch lets all of `clip` through.
