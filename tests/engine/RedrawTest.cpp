@@ -124,12 +124,12 @@ TEST_F(RedrawTest, EveryKindOfChangeRedrawsItsRegionAndNoMore) {
 TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
     Sprite* cover = m_root->add(makeCover(kBlue), {200, 400});
     Sprite* onCover = picture(kRed, {200, 400});
-    // Two rectangles side by side make one stencil of 400 x 200, its sides between pixels' edges and centres, as in a
-    // scaled window.
+    // Two rectangles side by side make one stencil of 400 x 200, off the pixels' edges as in a scaled window: the side
+    // that they share runs through the centres of a column of pixels, which the rasteriser gives to one of them.
     const RefPtr<DrawNode> window = DrawNode::create();
     window->drawSolidRect({0, 0, 200, 200});
     window->drawSolidRect({200, 0, 200, 200});
-    ClippingNode* clip = m_root->add(ClippingNode::create(window), {300.3f, 800.8f});
+    ClippingNode* clip = m_root->add(ClippingNode::create(window), {300.5f, 800.8f});
     clip->add(LayerColor::create(kRed, {400, 200}));
     Sprite* inside = clip->add(makePicture(kGreen), {190, 100});
     const RefPtr<DrawNode> inner = DrawNode::create();

@@ -63,6 +63,40 @@ std::optional<PixelRect> within(const std::optional<PixelRect>& scissor, const s
     return scissor->intersection(*clip);
 }
 
+/// The lower left and upper right corners of an upright rectangle, in pixels.
+using Corners = std::pair<Vec2, Vec2>;
+
+/// The pixels whose centres the rectangle surely holds: a pixel is covered when its centre is inside.
+PixelRect centresIn(const Corners& corners) {
+    const auto first = [](float low) { return static_cast<int>(std::floor(low - 0.5f + kEdgeMargin)) + 1; };
+    const auto end = [](float high) { return static_cast<int>(std::ceil(high - 0.5f - kEdgeMargin)); };
+    const auto& [low, high] = corners;
+    return {first(low.x), first(low.y), end(high.x), end(high.y)};
+}
+
+/// Joins rectangles that share a whole side: where the side runs through pixels' centres, the rasteriser gives those
+/// pixels to one of the two, and the pixels of each alone would leave them out.
+void joinNeighbours(std::vector<Corners>& pieces) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t one = 0; one < pieces.size() && !joined; ++one) {
+            for (std::size_t other = one + 1; other < pieces.size() && !joined; ++other) {
+                const auto& [low, high] = pieces[one];
+                const auto& [otherLow, otherHigh] = pieces[other];
+                const bool sideBySide =
+                    low.y == otherLow.y && high.y == otherHigh.y && (high.x == otherLow.x || otherHigh.x == low.x);
+                const bool stacked =
+                    low.x == otherLow.x && high.x == otherHigh.x && (high.y == otherLow.y || otherHigh.y == low.y);
+                if (!sideBySide && !stacked) continue;
+                pieces[one] = {Vec2(std::min(low.x, otherLow.x), std::min(low.y, otherLow.y)),
+                               Vec2(std::max(high.x, otherHigh.x), std::max(high.y, otherHigh.y))};
+                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(other));
+                joined = true;
+            }
+        }
+    }
+}
+
 /// Whether the rectangles leave no pixel of `area` out: each piece of the grid that their sides cut it into lies in
 /// one of them.
 bool covers(std::span<const PixelRect> pieces, const PixelRect& area) {
@@ -312,7 +346,8 @@ std::size_t Renderer::firstShowing(const PixelRect& clip) const {
         if (!replaces || (batch.scissor && batch.scissor->intersection(clip) != clip)) continue;
         const std::span<const Vertex> quads = std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount);
         for (std::size_t first = 0; first < quads.size(); first += kQuadVertices) {
-            if (coveredBy(quads.subspan(first, kQuadVertices)).intersection(clip) == clip) return index;
+            const std::optional<Corners> corners = uprightCorners(quads.subspan(first, kQuadVertices));
+            if (corners && centresIn(*corners).intersection(clip) == clip) return index;
         }
     }
     return 0;
@@ -321,7 +356,7 @@ std::size_t Renderer::firstShowing(const PixelRect& clip) const {
 // Only the quads that need no sampling are sure to pass the stencil whole. Each adds its pixels to those known to be
 // let through, and the clip is held when they leave none of it out.
 bool Renderer::stencilHolds(std::size_t first, const PixelRect& clip) const {
-    std::vector<PixelRect> held;
+    std::vector<Corners> pieces;
     const int level = m_batches[first].stencilDepth;
     for (std::size_t index = first; index < m_batches.size(); ++index) {
         const Batch& batch = m_batches[index];
@@ -329,12 +364,22 @@ bool Renderer::stencilHolds(std::size_t first, const PixelRect& clip) const {
         if (batch.material.texture) continue;
         const std::span<const Vertex> quads = std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount);
         for (std::size_t quad = 0; quad < quads.size(); quad += kQuadVertices) {
-            const PixelRect covered = coveredBy(quads.subspan(quad, kQuadVertices))
-                                          .intersection(batch.scissor.value_or(clip))
-                                          .intersection(clip);
-            if (!covered.empty()) held.push_back(covered);
+            std::optional<Corners> corners = uprightCorners(quads.subspan(quad, kQuadVertices));
+            const std::size_t bounds = (batch.firstVertex + quad) / kQuadVertices;
+            if (!corners || m_quadBounds[bounds].intersection(clip).empty()) continue;
+            if (const std::optional<PixelRect>& scissor = batch.scissor) {
+                auto& [low, high] = *corners;
+                low = {std::max(low.x, static_cast<float>(scissor->left)),
+                       std::max(low.y, static_cast<float>(scissor->bottom))};
+                high = {std::min(high.x, static_cast<float>(scissor->right)),
+                        std::min(high.y, static_cast<float>(scissor->top))};
+            }
+            pieces.push_back(*corners);
         }
     }
+    joinNeighbours(pieces);
+    std::vector<PixelRect> held;
+    std::ranges::transform(pieces, std::back_inserter(held), [&](const Corners& piece) { return centresIn(piece); });
     return covers(held, clip);
 }
 
@@ -451,7 +496,7 @@ PixelRect Renderer::boundsOf(std::span<const Vertex> quad) const {
 }
 
 // An upright rectangle has its corners in order around it, each a step along the other axis than the last.
-PixelRect Renderer::coveredBy(std::span<const Vertex> quad) const {
+std::optional<std::pair<Vec2, Vec2>> Renderer::uprightCorners(std::span<const Vertex> quad) const {
     std::array<Vec2, kQuadVertices> corners;
     std::ranges::transform(quad, corners.begin(), [&](const Vertex& v) { return pointInPixels(v.position); });
     for (std::size_t i = 0; i < kQuadVertices; ++i) {
@@ -460,14 +505,10 @@ PixelRect Renderer::coveredBy(std::span<const Vertex> quad) const {
         const Vec2 next = corners[(i + 2) % kQuadVertices];
         const bool across = from.y == to.y && from.x != to.x;
         const bool upright = from.x == to.x && from.y != to.y;
-        if (across == upright || across == (to.y == next.y)) return {};
+        if (across == upright || across == (to.y == next.y)) return std::nullopt;
     }
-    // A pixel is covered when its centre is inside; rectangles that share a side then leave no pixel between them,
-    // unless the side runs through the centres.
-    const auto first = [](float low) { return static_cast<int>(std::floor(low - 0.5f + kEdgeMargin)) + 1; };
-    const auto end = [](float high) { return static_cast<int>(std::ceil(high - 0.5f - kEdgeMargin)); };
-    return {first(std::min(corners[0].x, corners[2].x)), first(std::min(corners[0].y, corners[2].y)),
-            end(std::max(corners[0].x, corners[2].x)), end(std::max(corners[0].y, corners[2].y))};
+    return Corners{Vec2(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)),
+                   Vec2(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y))};
 }
 
 // Each level of nesting has one bit of the stencil, and content shows where the bits of all open levels are set.

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -115,8 +116,8 @@ private:
     PixelRect toPixels(const Rect& area) const;
     Vec2 pointInPixels(Vec2 point) const;
     PixelRect boundsOf(std::span<const Vertex> quad) const;
-    /// The pixels that an upright rectangle surely covers; none if the quad is not one.
-    PixelRect coveredBy(std::span<const Vertex> quad) const;
+    /// The lower left and upper right corners, in pixels, of a quad that is an upright rectangle.
+    std::optional<std::pair<Vec2, Vec2>> uprightCorners(std::span<const Vertex> quad) const;
     std::uint64_t hashOf(const Batch& batch) const;
 
     Target m_target;
