@@ -295,7 +295,7 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
     // Draws alike with none between them in the clip go out as one: the draws between them may all lie elsewhere.
     std::optional<Batch> gathered;
     GLuint gatheredOpen = 0;
-    // Of the first `count` vertices, which are the gathered draw's.
+    // Draws the gathered batch with the first `count` vertices, which are its own.
     const auto send = [&](std::size_t count) {
         if (!gathered) return;
         gathered->vertexCount = count;
