@@ -364,9 +364,9 @@ bool Renderer::stencilHolds(std::size_t first, const PixelRect& clip) const {
         if (batch.material.texture) continue;
         const std::span<const Vertex> quads = std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount);
         for (std::size_t quad = 0; quad < quads.size(); quad += kQuadVertices) {
+            if (m_quadBounds[(batch.firstVertex + quad) / kQuadVertices].intersection(clip).empty()) continue;
             std::optional<Corners> corners = uprightCorners(quads.subspan(quad, kQuadVertices));
-            const std::size_t bounds = (batch.firstVertex + quad) / kQuadVertices;
-            if (!corners || m_quadBounds[bounds].intersection(clip).empty()) continue;
+            if (!corners) continue;
             if (const std::optional<PixelRect>& scissor = batch.scissor) {
                 auto& [low, high] = *corners;
                 low = {std::max(low.x, static_cast<float>(scissor->left)),
