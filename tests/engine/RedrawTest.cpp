@@ -168,5 +168,51 @@ TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
     }
 }
 
+TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
+    m_root->add(makeCover(kBlue), {200, 400});
+    Sprite* under = picture(kRed, {200, 400});
+    picture(kGreen, {215, 410});
+    Sprite* pulse = picture(kGrey, {205, 405});
+    pulse->setOpacity(180);
+    picture(kRed, {228, 425});
+    // The same inside a stencil that is tested where it is drawn, for it is a picture's alpha.
+    ClippingNode* clip = m_root->add(ClippingNode::create(makePicture(kRed)), {500, 900});
+    clip->setAlphaThreshold(0.5f);
+    clip->add(makeCover(kGreen));
+    Sprite* clippedUnder = clip->add(makePicture(kBlue), {4, 0});
+    Sprite* clippedPulse = clip->add(makePicture(kRed), {0, 5});
+    clippedPulse->setOpacity(150);
+    redraw();
+
+    // Each with the most draw calls that its redraw may take: in each of the two places, the underlay, the stencil
+    // and what changed, or what lies over it.
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const auto pulseTo = [&](float scale) {
+        pulse->setScale(scale);
+        clippedPulse->setScale(scale);
+    };
+    const std::tuple<const char*, int, std::function<void()>> changes[] = {
+        {"the pulse swells", kAny, [&] { pulseTo(1.1f); }},
+        {"and shrinks", 6, [&] { pulseTo(1.05f); }},
+        {"past where it was", kAny, [&] { pulseTo(1.3f); }},
+        {"and back", 6, [&] { pulseTo(1.2f); }},
+        {"with what lies under it", kAny,
+         [&] {
+             under->setOpacity(120);
+             clippedUnder->setOpacity(120);
+             pulseTo(1.1f);
+         }},
+        {"once more", kAny, [&] { pulseTo(1.15f); }},
+        // The stencil's new underlay was taken under the picture that changed with the pulse.
+        {"and again", 7, [&] { pulseTo(1.1f); }},
+    };
+    for (const auto& [what, mostDraws, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_GT(redraw(), 0);
+        EXPECT_LE(m_drawCalls, mostDraws);
+    }
+}
+
 }  // namespace
 }  // namespace orb

@@ -19,6 +19,11 @@ constexpr std::size_t kQuadVertices = 4;
 /// Further than this from a side, a pixel's centre is on the same side of it for the rasteriser, which rounds the
 /// corners to a fraction of a pixel.
 constexpr float kEdgeMargin = 1.0f / 64;
+/// An underlay is kept for a rectangle of at most this share of the target, and for this many rectangles.
+constexpr long kUnderlayShare = 16;
+constexpr std::size_t kMostUnderlays = 8;
+/// Below this many draws under its changes, a rectangle costs about as much to redraw as to restore.
+constexpr std::size_t kFewestUnderlaid = 2;
 
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -55,6 +60,15 @@ std::uint64_t bitsOf(Color4 color) {
 void setScissor(const std::optional<PixelRect>& rect) {
     setEnabled(GL_SCISSOR_TEST, rect.has_value());
     if (rect) glScissor(rect->left, rect->bottom, rect->right - rect->left, rect->top - rect->bottom);
+}
+
+/// The keys that reach into the rectangle, by their place in the list.
+std::vector<std::size_t> keysReaching(std::span<const DrawKey> keys, const PixelRect& rect) {
+    std::vector<std::size_t> reaching;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (!keys[index].bounds.intersection(rect).empty()) reaching.push_back(index);
+    }
+    return reaching;
 }
 
 /// Both limits, where there are any.
@@ -226,9 +240,10 @@ void Renderer::flush() {
 void Renderer::record(const Batch& batch) {
     if (!m_shown) return execute(batch, {});
     const PixelRect target = toPixels({Vec2{}, m_target.size});
-    if (batch.clearColor) m_keys.push_back({mixHash(1, bitsOf(*batch.clearColor)), target});
     m_batches.push_back(batch);
     m_batches.back().firstVertex = m_vertices.size();
+    m_batches.back().firstKey = m_keys.size();
+    if (batch.clearColor) m_keys.push_back({mixHash(1, bitsOf(*batch.clearColor)), target});
     if (batch.clearsStencil) m_stencilHashes[batch.stencilDepth] = 0;
     const std::uint64_t state = hashOf(batch);
     const std::span<const Vertex> vertices = m_buffers.vertices;
@@ -271,12 +286,22 @@ void Renderer::finish() {
     flush();
     if (!m_shown) return;
     const PixelRect target = toPixels({Vec2{}, m_target.size});
+    std::vector<Underlay>& underlays = m_shown->m_underlays;
     if (m_shown->m_target == m_target) {
         m_redrawn = findDamage(m_shown->m_keys, m_keys, target);
     } else {
         m_redrawn = {target};
+        underlays.clear();
     }
-    for (const PixelRect& rect : m_redrawn) replay(rect == target ? std::nullopt : std::optional(rect));
+    for (Underlay& underlay : underlays) underlay.used = false;
+    for (PixelRect& rect : m_redrawn) {
+        if (rect == target) {
+            replay({}, {});
+        } else {
+            rect = redrawPart(rect);
+        }
+    }
+    if (!m_redrawn.empty()) std::erase_if(underlays, [](const Underlay& underlay) { return !underlay.used; });
     m_shown->m_target = m_target;
     m_shown->m_keys = std::move(m_keys);
     m_keys.clear();
@@ -289,7 +314,8 @@ void Renderer::finish() {
 // clip, what an unblended picture covers before it is left out, and so is a stencil that holds all of the clip, for
 // those cost as much as the pixels that change: a hint pulsing on the board lies under a background and the board's
 // outline.
-void Renderer::replay(const std::optional<PixelRect>& clip) {
+void Renderer::replay(const std::optional<PixelRect>& clip, const Layering& layering) {
+    if (layering.from) drawUnderlay(*layering.from, *clip);
     std::vector<Vertex>& vertices = m_buffers.vertices;
     GLuint openEverywhere = 0;
     // Draws alike with none between them in the clip go out as one: the draws between them may all lie elsewhere.
@@ -304,7 +330,14 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
         gathered.reset();
     };
     for (std::size_t index = clip ? firstShowing(*clip) : 0; index < m_batches.size(); ++index) {
+        if (layering.into && index == layering.takeBefore) {
+            send(vertices.size());
+            takeUnderlay(*layering.into, *clip);
+        }
         const Batch& batch = m_batches[index];
+        // What colours below the resumption is in the underlay; stencils colour nothing, and are drawn again.
+        const bool underlaid = !batch.stencilPass && batch.firstKey < layering.resumeKey;
+        if (underlaid && batch.clearColor) continue;
         const GLuint bit = 1u << batch.stencilDepth;
         if (clip && batch.clearsStencil) {
             openEverywhere = stencilHolds(index, *clip) ? openEverywhere | bit : openEverywhere & ~bit;
@@ -314,6 +347,7 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
         const std::size_t firstQuad = batch.firstVertex / kQuadVertices;
         for (std::size_t quad = 0; quad < batch.vertexCount / kQuadVertices; ++quad) {
             if (clip && m_quadBounds[firstQuad + quad].intersection(*clip).empty()) continue;
+            if (underlaid && batch.firstKey + quad < layering.resumeKey) continue;
             const auto first =
                 m_vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + quad * kQuadVertices);
             vertices.insert(vertices.end(), first, first + kQuadVertices);
@@ -328,6 +362,122 @@ void Renderer::replay(const std::optional<PixelRect>& clip) {
         if (batch.clearColor) send(0);
     }
     send(vertices.size());
+}
+
+// A change often lies over draws that stay, such as a hint that pulses over its jewel, the tiles and the background,
+// and a redraw of its rectangle costs what lies under it. So the first redraw keeps the pixels under the change, and
+// those after it start from them, while the draws that reach into the rectangle below the change stay the same.
+PixelRect Renderer::redrawPart(PixelRect rect) {
+    std::vector<Underlay>& underlays = m_shown->m_underlays;
+    const long most = toPixels({Vec2{}, m_target.size}).area() / kUnderlayShare;
+    if (rect.area() > most) {
+        replay(rect, {});
+        return rect;
+    }
+    std::vector<std::size_t> reaching = keysReaching(m_keys, rect);
+    for (Underlay& underlay : underlays) {
+        if (underlay.used || !underlay.texture || underlay.rect.intersection(rect) != rect) continue;
+        const std::vector<std::size_t> under = keysReaching(underlay.keys, rect);
+        const bool holds =
+            !under.empty() && under.size() <= reaching.size() &&
+            std::ranges::equal(
+                under, std::span(reaching).first(under.size()), {}, [&](std::size_t key) { return underlay.keys[key]; },
+                [&](std::size_t key) { return m_keys[key]; });
+        if (!holds) continue;
+        underlay.used = true;
+        const std::size_t resume = under.size() < reaching.size() ? reaching[under.size()] : m_keys.size();
+        replay(rect, {.from = &underlay, .resumeKey = resume});
+        return rect;
+    }
+    // An underlay that this rectangle overlaps is outgrown, as by a pulse that swells: the new one takes in both.
+    const auto overlapped = std::ranges::find_if(underlays, [&](const Underlay& underlay) {
+        return !underlay.used && !underlay.rect.intersection(rect).empty();
+    });
+    if (overlapped != underlays.end()) {
+        const PixelRect both = rect.united(overlapped->rect);
+        if (both.area() <= most && both != overlapped->rect) {
+            rect = both;
+            reaching = keysReaching(m_keys, rect);
+        }
+        underlays.erase(overlapped);
+    }
+    const std::optional<std::size_t> end =
+        underlays.size() < kMostUnderlays ? underlayEnd(rect, reaching) : std::nullopt;
+    if (!end) {
+        replay(rect, {});
+        return rect;
+    }
+    Underlay& underlay = underlays.emplace_back();
+    underlay.rect = rect;
+    underlay.used = true;
+    const std::size_t firstKey = m_batches[*end].firstKey;
+    for (const std::size_t key : reaching) {
+        if (key < firstKey) underlay.keys.push_back(m_keys[key]);
+    }
+    replay(rect, {.into = &underlay, .takeBefore = *end});
+    return rect;
+}
+
+std::optional<std::size_t> Renderer::underlayEnd(const PixelRect& rect, std::span<const std::size_t> reaching) const {
+    const std::vector<std::size_t> shown = keysReaching(m_shown->m_keys, rect);
+    std::size_t same = 0;
+    while (same < reaching.size() && same < shown.size() && m_keys[reaching[same]] == m_shown->m_keys[shown[same]]) {
+        ++same;
+    }
+    if (same == reaching.size()) return std::nullopt;
+    const std::size_t changed = reaching[same];
+    const auto batch = std::ranges::find_if(m_batches, [&](const Batch& each) {
+        const std::size_t keys = each.clearColor ? 1 : each.vertexCount / kQuadVertices;
+        return !each.stencilPass && each.firstKey <= changed && changed < each.firstKey + keys;
+    });
+    if (batch == m_batches.end()) return std::nullopt;
+    const auto end = static_cast<std::size_t>(batch - m_batches.begin());
+    // The underlay must start from pixels of this frame: a clear, or a picture that hides all before it.
+    const std::size_t first = firstShowing(rect);
+    if (end <= first || (first == 0 && !m_batches.front().clearColor)) return std::nullopt;
+    const std::size_t from = m_batches[first].firstKey;
+    const std::size_t to = m_batches[end].firstKey;
+    const auto underlaid = std::ranges::count_if(reaching, [&](std::size_t key) { return from <= key && key < to; });
+    if (static_cast<std::size_t>(underlaid) < kFewestUnderlaid) return std::nullopt;
+    return end;
+}
+
+void Renderer::takeUnderlay(Underlay& underlay, const PixelRect& rect) const {
+    if (!underlay.texture) underlay.texture = GlHandle(GlHandle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, underlay.texture.get());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, rect.left, rect.bottom, rect.right - rect.left,
+                     rect.top - rect.bottom, 0);
+}
+
+// Its texels lie one to a pixel, and each pixel's centre samples its own.
+void Renderer::drawUnderlay(const Underlay& underlay, const PixelRect& clip) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    setScissor(clip);
+    glBindTexture(GL_TEXTURE_2D, underlay.texture.get());
+    const GLuint program = stockProgram(StockProgram::Textured);
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection(m_target).data());
+    const PixelRect& rect = underlay.rect;
+    const Color4 white = premultiplied(kWhite, kOpaque);
+    const auto corner = [&](int x, int y, Vec2 texCoord) {
+        return Vertex{pointFromPixels(Vec2(static_cast<float>(x), static_cast<float>(y))), texCoord, white};
+    };
+    const std::array<Vertex, kQuadVertices> quad{
+        corner(rect.left, rect.bottom, {0, 0}), corner(rect.right, rect.bottom, {1, 0}),
+        corner(rect.right, rect.top, {1, 1}), corner(rect.left, rect.top, {0, 1})};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+    ++m_drawCalls;
 }
 
 bool Renderer::drawsAlike(const Batch& one, const Batch& other) {
@@ -480,6 +630,13 @@ Vec2 Renderer::pointInPixels(Vec2 point) const {
     const Size& size = m_target.size;
     const float y = m_target.upsideDown ? size.height - point.y : point.y;
     return {pixels.x + point.x * pixels.width / size.width, pixels.y + y * pixels.height / size.height};
+}
+
+Vec2 Renderer::pointFromPixels(Vec2 pixel) const {
+    const Rect& pixels = m_target.pixels;
+    const Size& size = m_target.size;
+    const float y = (pixel.y - pixels.y) * size.height / pixels.height;
+    return {(pixel.x - pixels.x) * size.width / pixels.width, m_target.upsideDown ? size.height - y : y};
 }
 
 // Rounded outwards, it holds every pixel whose centre the quad covers, with at least half a pixel to spare for the

@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Damage.h"
+#include "engine/render/GlHandle.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -25,6 +26,7 @@ struct Material {
 };
 
 class ShownFrame;
+struct Underlay;
 
 /// One pass over the current GL target. It batches quads and drops those that are transparent or out of sight. Colours
 /// are premultiplied; materials are borrowed until the next flush, or with a shown frame until finish().
@@ -97,12 +99,30 @@ private:
         std::optional<PixelRect> scissor;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
+        /// The key of its clear or of its first quad, for a draw that colours.
+        std::size_t firstKey = 0;
     };
     struct Buffers;
+    /// How a rectangle's redraw uses what lies under its changes.
+    struct Layering {
+        /// Drawn first, in place of the draws that colour and whose keys are lower than `resumeKey`.
+        const Underlay* from = nullptr;
+        std::size_t resumeKey = 0;
+        /// Filled with the rectangle's pixels just before the batch `takeBefore` is drawn.
+        Underlay* into = nullptr;
+        std::size_t takeBefore = 0;
+    };
 
     void add(const Material& material, const std::array<Vertex, 4>& quad);
     void record(const Batch& batch);
-    void replay(const std::optional<PixelRect>& clip);
+    /// Redraws a rectangle, from an underlay where one still holds; returns the pixels redrawn, which may be more.
+    PixelRect redrawPart(PixelRect rect);
+    void replay(const std::optional<PixelRect>& clip, const Layering& layering);
+    /// Where the draws of a rectangle first differ from those of the frame on screen, when an underlay up to there
+    /// would spare enough of its redraw: the batch before which to take it.
+    std::optional<std::size_t> underlayEnd(const PixelRect& rect, std::span<const std::size_t> reaching) const;
+    void takeUnderlay(Underlay& underlay, const PixelRect& rect) const;
+    void drawUnderlay(const Underlay& underlay, const PixelRect& clip);
     /// Whether the quads of both can go out in one draw call.
     static bool drawsAlike(const Batch& one, const Batch& other);
     /// The first batch that a redraw of `clip` needs: an unblended picture over all of it hides those before.
@@ -115,6 +135,7 @@ private:
     void useProgram(const Batch& batch) const;
     PixelRect toPixels(const Rect& area) const;
     Vec2 pointInPixels(Vec2 point) const;
+    Vec2 pointFromPixels(Vec2 pixel) const;
     PixelRect boundsOf(std::span<const Vertex> quad) const;
     /// The lower left and upper right corners, in pixels, of a quad that is an upright rectangle.
     std::optional<std::pair<Vec2, Vec2>> uprightCorners(std::span<const Vertex> quad) const;
@@ -138,6 +159,16 @@ private:
     std::vector<DrawKey> m_keys;
 };
 
+/// The pixels of a rectangle as the draws under its last changes left them, with the keys of those draws that reach
+/// into it, in order. While they stay the same, a redraw of the rectangle starts from these pixels.
+struct Underlay {
+    PixelRect rect;
+    std::vector<DrawKey> keys;
+    GlHandle texture;
+    /// In the last frame that redrew anything.
+    bool used = false;
+};
+
 /// The frame that a GL target holds from one pass to the next, for a Renderer to draw only what differs from it.
 class ShownFrame {
 public:
@@ -149,6 +180,7 @@ private:
 
     std::optional<Renderer::Target> m_target;
     std::vector<DrawKey> m_keys;
+    std::vector<Underlay> m_underlays;
 };
 
 }  // namespace orb
