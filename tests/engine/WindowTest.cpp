@@ -172,6 +172,21 @@ TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     EXPECT_EQ(errors, 1);
 }
 
+TEST(SubBufferCopyTest, AreasCloseTogetherGoOutAsOneCopy) {
+    constexpr PixelRect kHint{100, 100, 160, 160};
+    constexpr PixelRect kBelow{100, 200, 160, 260};
+    constexpr PixelRect kFar{600, 1200, 660, 1260};
+    const std::pair<std::vector<PixelRect>, std::vector<PixelRect>> cases[] = {
+        {{}, {}},
+        {{kHint}, {kHint}},
+        {{kHint, kBelow}, {{100, 100, 160, 260}}},
+        {{kHint, kFar}, {kHint, kFar}},
+        {{kHint, kFar, kBelow}, {{100, 100, 160, 260}, kFar}},
+        {{kHint, kHint}, {kHint}},
+    };
+    for (const auto& [areas, copies] : cases) EXPECT_EQ(SubBufferCopy::gather(areas), copies);
+}
+
 TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInOneLine) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Window::open("Test window"));

@@ -13,6 +13,9 @@
 namespace orb {
 namespace {
 
+/// In about the time of the round trip that each copy waits for, the display copies this many pixels.
+constexpr long kCopySlack = 128 * 128;
+
 bool g_refused = false;
 /// The serials of the copies' requests, from the first to just past the last.
 unsigned long g_firstCopy = 0;
@@ -72,7 +75,7 @@ bool SubBufferCopy::show(std::span<const PixelRect> areas) {
     g_firstCopy = NextRequest(display);
     g_pastCopies = ULONG_MAX;
     g_previousHandler = XSetErrorHandler(noteRefusal);
-    for (const PixelRect& area : areas.empty() ? std::span(&window, 1) : areas) {
+    for (const PixelRect& area : areas.empty() ? std::vector{window} : gather(areas)) {
         const PixelRect shown = area.intersection(window);
         if (shown.empty()) continue;
         m_copy(display, m_drawable, shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
@@ -82,6 +85,23 @@ bool SubBufferCopy::show(std::span<const PixelRect> areas) {
     XSetErrorHandler(g_previousHandler);
     if (g_refused) m_size = {};
     return !g_refused;
+}
+
+std::vector<PixelRect> SubBufferCopy::gather(std::span<const PixelRect> areas) {
+    std::vector<PixelRect> copies(areas.begin(), areas.end());
+    for (bool joined = true; joined && copies.size() > 1;) {
+        auto best = std::pair(copies.begin(), copies.begin() + 1);
+        for (auto one = copies.begin(); one != copies.end(); ++one) {
+            for (auto other = one + 1; other != copies.end(); ++other) {
+                if (waste(*one, *other) < waste(*best.first, *best.second)) best = {one, other};
+            }
+        }
+        joined = waste(*best.first, *best.second) <= kCopySlack;
+        if (!joined) continue;
+        *best.first = best.first->united(*best.second);
+        copies.erase(best.second);
+    }
+    return copies;
 }
 
 }  // namespace orb

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Damage.h"
@@ -23,6 +24,8 @@ public:
     /// The areas count in the window's pixels from its lower left; with none, the whole window. False if the display
     /// refused them, and the next frame must then be drawn whole.
     bool show(std::span<const PixelRect> areas = {});
+    /// The areas to copy: each copy waits for the display to answer, so areas close enough are joined into one.
+    static std::vector<PixelRect> gather(std::span<const PixelRect> areas);
 
 private:
     using Copy = void (*)(void* display, unsigned long drawable, int left, int bottom, int width, int height);

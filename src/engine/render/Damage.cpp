@@ -16,11 +16,6 @@ constexpr long kMergeSlack = 64 * 64;
 /// Above this share of the screen, one redraw of it all costs less than the passes of the rectangles.
 constexpr double kFullRedrawShare = 0.6;
 
-/// Pixels that the union paints and neither holds.
-long waste(const PixelRect& a, const PixelRect& b) {
-    return a.united(b).area() - a.area() - b.area() + a.intersection(b).area();
-}
-
 class Merger {
 public:
     explicit Merger(const PixelRect& screen) : m_screen(screen) {}
@@ -74,6 +69,10 @@ private:
 PixelRect PixelRect::intersection(const PixelRect& other) const {
     return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
             std::min(top, other.top)};
+}
+
+long waste(const PixelRect& a, const PixelRect& b) {
+    return a.united(b).area() - a.area() - b.area() + a.intersection(b).area();
 }
 
 PixelRect PixelRect::united(const PixelRect& other) const {

@@ -22,6 +22,9 @@ struct PixelRect {
     int top = 0;
 };
 
+/// Pixels that the union of the two holds and neither of them does.
+long waste(const PixelRect& a, const PixelRect& b);
+
 /// A draw as the next frame compares it: what it is, with every piece of state that shapes its pixels, and where.
 struct DrawKey {
     bool operator==(const DrawKey&) const = default;
