@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -54,11 +55,32 @@ protected:
         return pixels;
     }
 
+    /// The same on the context's own pixels, scaled as the window is on a small display, where pixels and points do
+    /// not line up; checked against the whole frame drawn there. Returns the draw calls.
+    int redrawScaled() {
+        View& view = director().getView();
+        const Size design = view.frameSize;
+        view.frameSize = {576, 1024};
+        const auto read = [&] {
+            Image image(static_cast<int>(view.frameSize.width), static_cast<int>(view.frameSize.height));
+            glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+            return image;
+        };
+        director().draw(m_shownScaled);
+        const int drawCalls = director().getDrawCalls();
+        const Image part = read();
+        director().draw();
+        EXPECT_EQ(part.pixels, read().pixels) << "a stale region, scaled";
+        view.frameSize = design;
+        return drawCalls;
+    }
+
     Node* m_root = show(Node::create());
     int m_pictures = 0;
     /// Of the last redraw.
     int m_drawCalls = 0;
     ShownFrame m_shown;
+    ShownFrame m_shownScaled;
     std::optional<RenderTexture> m_canvas;
 };
 
@@ -183,6 +205,7 @@ TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
     Sprite* clippedPulse = clip->add(makePicture(kRed), {0, 5});
     clippedPulse->setOpacity(150);
     redraw();
+    redrawScaled();
 
     // Each with the most draw calls that its redraw may take: in each of the two places, the underlay, the stencil
     // and what changed, or what lies over it.
@@ -211,6 +234,7 @@ TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
         change();
         EXPECT_GT(redraw(), 0);
         EXPECT_LE(m_drawCalls, mostDraws);
+        EXPECT_LE(redrawScaled(), mostDraws);
     }
 }
 
