@@ -216,9 +216,11 @@ TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
     };
     const std::tuple<const char*, int, std::function<void()>> changes[] = {
         {"the pulse swells", kAny, [&] { pulseTo(1.1f); }},
-        {"and shrinks", 6, [&] { pulseTo(1.05f); }},
+        {"and shrinks where it changed before", kAny, [&] { pulseTo(1.05f); }},
+        {"and again", 6, [&] { pulseTo(1.0f); }},
         {"past where it was", kAny, [&] { pulseTo(1.3f); }},
-        {"and back", 6, [&] { pulseTo(1.2f); }},
+        {"and back", kAny, [&] { pulseTo(1.2f); }},
+        {"and back again", 6, [&] { pulseTo(1.15f); }},
         {"with what lies under it", kAny,
          [&] {
              under->setOpacity(120);
@@ -227,7 +229,7 @@ TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
          }},
         {"once more", kAny, [&] { pulseTo(1.15f); }},
         // The stencil's new underlay was taken under the picture that changed with the pulse.
-        {"and again", 7, [&] { pulseTo(1.1f); }},
+        {"and on", 7, [&] { pulseTo(1.1f); }},
     };
     for (const auto& [what, mostDraws, change] : changes) {
         SCOPED_TRACE(what);

@@ -365,16 +365,17 @@ void Renderer::replay(const std::optional<PixelRect>& clip, const Layering& laye
 }
 
 // A change often lies over draws that stay, such as a hint that pulses over its jewel, the tiles and the background,
-// and a redraw of its rectangle costs what lies under it. So the first redraw keeps the pixels under the change, and
-// those after it start from them, while the draws that reach into the rectangle below the change stay the same.
-PixelRect Renderer::redrawPart(PixelRect rect) {
+// and a redraw of its rectangle costs what lies under it. So a redraw of a change that stays in place keeps the pixels
+// under it, and those after it start from them, while the draws that reach into the rectangle below the change stay
+// the same.
+PixelRect Renderer::redrawPart(const PixelRect& rect) {
     std::vector<Underlay>& underlays = m_shown->m_underlays;
     const long most = toPixels({Vec2{}, m_target.size}).area() / kUnderlayShare;
     if (rect.area() > most) {
         replay(rect, {});
         return rect;
     }
-    std::vector<std::size_t> reaching = keysReaching(m_keys, rect);
+    const std::vector<std::size_t> reaching = keysReaching(m_keys, rect);
     for (Underlay& underlay : underlays) {
         if (underlay.used || !underlay.texture || underlay.rect.intersection(rect) != rect) continue;
         const std::vector<std::size_t> under = keysReaching(underlay.keys, rect);
@@ -389,33 +390,36 @@ PixelRect Renderer::redrawPart(PixelRect rect) {
         replay(rect, {.from = &underlay, .resumeKey = resume});
         return rect;
     }
-    // An underlay that this rectangle overlaps is outgrown, as by a pulse that swells: the new one takes in both.
+    // Only a change that stays in place, as a pulse does, is worth the copy: one inside a place where something changed
+    // in the last frame too. Elsewhere the rectangle only marks its place, and one that outgrows its mark, as a
+    // swelling pulse does, marks both. The underlay is then taken over all of the place, where the change has been.
     const auto overlapped = std::ranges::find_if(underlays, [&](const Underlay& underlay) {
         return !underlay.used && !underlay.rect.intersection(rect).empty();
     });
+    PixelRect place = rect;
+    bool stays = false;
     if (overlapped != underlays.end()) {
-        const PixelRect both = rect.united(overlapped->rect);
-        if (both.area() <= most && both != overlapped->rect) {
-            rect = both;
-            reaching = keysReaching(m_keys, rect);
-        }
+        stays = overlapped->rect.intersection(rect) == rect;
+        if (const PixelRect both = rect.united(overlapped->rect); both.area() <= most) place = both;
         underlays.erase(overlapped);
     }
-    const std::optional<std::size_t> end =
-        underlays.size() < kMostUnderlays ? underlayEnd(rect, reaching) : std::nullopt;
+    const bool room = underlays.size() < kMostUnderlays;
+    const std::vector<std::size_t> placed = stays && room ? keysReaching(m_keys, place) : std::vector<std::size_t>{};
+    const std::optional<std::size_t> end = stays && room ? underlayEnd(place, placed) : std::nullopt;
     if (!end) {
+        if (room) underlays.push_back({.rect = place, .used = true});
         replay(rect, {});
         return rect;
     }
     Underlay& underlay = underlays.emplace_back();
-    underlay.rect = rect;
+    underlay.rect = place;
     underlay.used = true;
     const std::size_t firstKey = m_batches[*end].firstKey;
-    for (const std::size_t key : reaching) {
+    for (const std::size_t key : placed) {
         if (key < firstKey) underlay.keys.push_back(m_keys[key]);
     }
-    replay(rect, {.into = &underlay, .takeBefore = *end});
-    return rect;
+    replay(place, {.into = &underlay, .takeBefore = *end});
+    return place;
 }
 
 std::optional<std::size_t> Renderer::underlayEnd(const PixelRect& rect, std::span<const std::size_t> reaching) const {

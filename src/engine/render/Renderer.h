@@ -116,7 +116,7 @@ private:
     void add(const Material& material, const std::array<Vertex, 4>& quad);
     void record(const Batch& batch);
     /// Redraws a rectangle, from an underlay where one still holds; returns the pixels redrawn, which may be more.
-    PixelRect redrawPart(PixelRect rect);
+    PixelRect redrawPart(const PixelRect& rect);
     void replay(const std::optional<PixelRect>& clip, const Layering& layering);
     /// Where the draws of a rectangle first differ from those of the frame on screen, when an underlay up to there
     /// would spare enough of its redraw: the batch before which to take it.
@@ -160,7 +160,8 @@ private:
 };
 
 /// The pixels of a rectangle as the draws under its last changes left them, with the keys of those draws that reach
-/// into it, in order. While they stay the same, a redraw of the rectangle starts from these pixels.
+/// into it, in order. While they stay the same, a redraw of the rectangle starts from these pixels. Without a texture,
+/// it only marks a place where the last frame changed something.
 struct Underlay {
     PixelRect rect;
     std::vector<DrawKey> keys;
