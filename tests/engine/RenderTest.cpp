@@ -176,6 +176,8 @@ TEST_F(RenderTest, ARenderTextureReadsBackAndDrawsUpright) {
 }
 
 TEST_F(RenderTest, WithAContextAPictureGoesToGlAtOnceAndWithoutOneWhenFirstDrawn) {
+    // The context, once made, lasts as long as the process.
+    if (GlHandle::hasContext()) GTEST_SKIP() << "an earlier test in this process made the GL context";
     const auto early = makeRef<Texture>(cornered(40, kRed, kGreen));
     EXPECT_EQ(early->getName(), 0u);
     needGl();
