@@ -375,9 +375,9 @@ PixelRect Renderer::redrawPart(const PixelRect& rect) {
         replay(rect, {});
         return rect;
     }
-    const std::vector<std::size_t> reaching = keysReaching(m_keys, rect);
     for (Underlay& underlay : underlays) {
         if (underlay.used || !underlay.texture || underlay.rect.intersection(rect) != rect) continue;
+        const std::vector<std::size_t> reaching = keysReaching(m_keys, rect);
         const std::vector<std::size_t> under = keysReaching(underlay.keys, rect);
         const bool holds =
             !under.empty() && under.size() <= reaching.size() &&
