@@ -172,6 +172,46 @@ TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     EXPECT_EQ(errors, 1);
 }
 
+/// With shared memory, Mesa's GLX waits for the server after each copy; without it, only the copy's own wait brings
+/// the server's answer.
+class RefusedCopyTest : public WindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedCopyTest, ACopyThatTheServerRefusesIsReportedAndEndsNothing) {
+    const VirtualDisplay display(GetParam() ? "" : "-extension MIT-SHM");
+    // Installed before SDL opens the display, this also gets what fails once the window has gone, up to its end.
+    static int errors = 0;
+    const XErrorHandler counting = [](Display* /*display*/, XErrorEvent* /*error*/) {
+        ++errors;
+        return 0;
+    };
+    const XErrorHandler previous = XSetErrorHandler(counting);
+    auto window = Window::open("Test window");
+    ASSERT_TRUE(window);
+    SDL_Window* shown = SDL_GL_GetCurrentWindow();
+    std::optional<SubBufferCopy> copy = SubBufferCopy::find(shown);
+    ASSERT_TRUE(copy) << "not through GLX";
+    copy->fitWindow();
+    EXPECT_TRUE(copy->show());
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(shown, &info));
+    Display* x = info.info.x11.display;
+
+    XDestroyWindow(x, info.info.x11.window);
+    XSync(x, False);
+    errors = 0;
+    const XErrorHandler found = XSetErrorHandler(counting);
+    XSetErrorHandler(found);
+    EXPECT_FALSE(copy->show()) << "a refused copy taken for shown";
+    EXPECT_EQ(errors, 0) << "the copy's refusal reached another handler";
+    EXPECT_EQ(XSetErrorHandler(found), found) << "the copy did not put back the handler that it found";
+    window.reset();
+    XSetErrorHandler(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedMemory, RefusedCopyTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "WithSharedMemory" : "WithoutSharedMemory"; });
+
 TEST(SubBufferCopyTest, AreasCloseTogetherGoOutAsOneCopy) {
     constexpr PixelRect kHint{100, 100, 160, 160};
     constexpr PixelRect kBelow{100, 200, 160, 260};

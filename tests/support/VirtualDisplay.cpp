@@ -1,5 +1,6 @@
 #include "support/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <csignal>
 #include <cstdlib>
 
@@ -22,8 +23,9 @@ void VirtualDisplay::forgetDisplays() {
     }
 }
 
-VirtualDisplay::VirtualDisplay()
-    : m_server("echo $$; exec Xvfb -displayfd 1 -screen 0 1000x688x24 -nolisten tcp -noreset 2>/dev/null"),
+VirtualDisplay::VirtualDisplay(std::string_view options)
+    : m_server(fmt::format(
+          "echo $$; exec Xvfb -displayfd 1 -screen 0 1000x688x24 -nolisten tcp -noreset {} 2>/dev/null", options)),
       m_pid(m_server.readNumber()) {
     forgetDisplays();
     setenv("DISPLAY", (':' + std::to_string(m_server.readNumber())).c_str(), 1);

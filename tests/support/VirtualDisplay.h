@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace orb {
 
@@ -29,7 +30,8 @@ public:
     /// Leaves the test without a display.
     static void forgetDisplays();
 
-    VirtualDisplay();
+    /// `options` go to the server, after those of the screen.
+    explicit VirtualDisplay(std::string_view options = {});
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();

@@ -67,7 +67,7 @@ bool SubBufferCopy::fitWindow() {
 
 // A window resized between fitWindow() and the copy gets a copy that does not fit its buffer, and Xlib's own handler
 // would end the process over it. The errors are told apart by their requests' serials, so that only the copies' are
-// taken for a refusal; one round trip after them makes sure that theirs have come.
+// taken for a refusal; the round trip after the last copy makes sure that theirs have come.
 bool SubBufferCopy::show(std::span<const PixelRect> areas) {
     auto* display = static_cast<Display*>(m_display);
     const PixelRect window{.right = static_cast<int>(m_size.width), .top = static_cast<int>(m_size.height)};
@@ -81,7 +81,9 @@ bool SubBufferCopy::show(std::span<const PixelRect> areas) {
         m_copy(display, m_drawable, shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
     }
     g_pastCopies = NextRequest(display);
-    XSync(display, False);
+    // Through shared memory, Mesa's GLX waits for the server after each copy, and the copies' errors come in that
+    // wait; otherwise one round trip of our own brings them.
+    if (LastKnownRequestProcessed(display) + 1 < g_pastCopies) XSync(display, False);
     XSetErrorHandler(g_previousHandler);
     if (g_refused) m_size = {};
     return !g_refused;
