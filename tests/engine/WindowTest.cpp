@@ -160,6 +160,7 @@ TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     Display* x = info.info.x11.display;
 
     static int errors = 0;
+    errors = 0;
     const auto previous = XSetErrorHandler([](Display* /*display*/, XErrorEvent* /*error*/) {
         ++errors;
         return 0;
