@@ -48,6 +48,23 @@ protected:
         window.run(m_application);
     }
 
+    /// The copy to the window that was opened last, fitted to it, and the X display and window behind it; no copy
+    /// when the window is not drawn through GLX on X11.
+    struct ShownCopy {
+        std::optional<SubBufferCopy> copy;
+        Display* display = nullptr;
+        ::Window window = 0;
+    };
+    static ShownCopy shownCopy() {
+        SDL_Window* shown = SDL_GL_GetCurrentWindow();
+        std::optional<SubBufferCopy> copy = SubBufferCopy::find(shown);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!copy || !SDL_GetWindowWMInfo(shown, &info)) return {};
+        copy->fitWindow();
+        return {copy, info.info.x11.display, info.info.x11.window};
+    }
+
     PlainApplication m_application;
     Node* m_screen = show(Node::create());
 };
@@ -150,14 +167,8 @@ TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     const VirtualDisplay display;
     const auto window = Window::open("Test window");
     ASSERT_TRUE(window);
-    SDL_Window* shown = SDL_GL_GetCurrentWindow();
-    std::optional<SubBufferCopy> copy = SubBufferCopy::find(shown);
+    auto [copy, x, xWindow] = shownCopy();
     ASSERT_TRUE(copy) << "not through GLX";
-    copy->fitWindow();
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(shown, &info));
-    Display* x = info.info.x11.display;
 
     static int errors = 0;
     errors = 0;
@@ -188,17 +199,11 @@ TEST_P(RefusedCopyTest, ACopyThatTheServerRefusesIsReportedAndEndsNothing) {
     const XErrorHandler previous = XSetErrorHandler(counting);
     auto window = Window::open("Test window");
     ASSERT_TRUE(window);
-    SDL_Window* shown = SDL_GL_GetCurrentWindow();
-    std::optional<SubBufferCopy> copy = SubBufferCopy::find(shown);
+    auto [copy, x, xWindow] = shownCopy();
     ASSERT_TRUE(copy) << "not through GLX";
-    copy->fitWindow();
     EXPECT_TRUE(copy->show());
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(shown, &info));
-    Display* x = info.info.x11.display;
 
-    XDestroyWindow(x, info.info.x11.window);
+    XDestroyWindow(x, xWindow);
     XSync(x, False);
     errors = 0;
     const XErrorHandler found = XSetErrorHandler(counting);
