@@ -33,7 +33,10 @@ struct PlainApplication : Application {
 
 class WindowTest : public EngineTest {
 protected:
-    WindowTest() { VirtualDisplay::forgetDisplays(); }
+    WindowTest() {
+        VirtualDisplay::forgetDisplays();
+        s_xErrors = 0;
+    }
 
     /// Runs the window while xdotool acts on it and then presses Escape.
     void play(Window& window, const std::string& actions) {
@@ -65,6 +68,13 @@ protected:
         return {copy, info.info.x11.display, info.info.x11.window};
     }
 
+    /// An X error handler that only counts, into `s_xErrors`.
+    static int countXError(Display* /*display*/, XErrorEvent* /*error*/) {
+        ++s_xErrors;
+        return 0;
+    }
+
+    static inline int s_xErrors = 0;
     PlainApplication m_application;
     Node* m_screen = show(Node::create());
 };
@@ -170,18 +180,13 @@ TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     auto [copy, x, xWindow] = shownCopy();
     ASSERT_TRUE(copy) << "not through GLX";
 
-    static int errors = 0;
-    errors = 0;
-    const auto previous = XSetErrorHandler([](Display* /*display*/, XErrorEvent* /*error*/) {
-        ++errors;
-        return 0;
-    });
+    const XErrorHandler previous = XSetErrorHandler(countXError);
     constexpr ::Window kNoSuchWindow = 0x7fffffff;
     XMapWindow(x, kNoSuchWindow);
     EXPECT_TRUE(copy->show()) << "another request's error taken for the copy's";
     XSync(x, False);
     XSetErrorHandler(previous);
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(s_xErrors, 1);
 }
 
 /// With shared memory, Mesa's GLX waits for the server after each copy; without it, only the copy's own wait brings
@@ -191,12 +196,7 @@ class RefusedCopyTest : public WindowTest, public testing::WithParamInterface<bo
 TEST_P(RefusedCopyTest, ACopyThatTheServerRefusesIsReportedAndEndsNothing) {
     const VirtualDisplay display(GetParam() ? "" : "-extension MIT-SHM");
     // Installed before SDL opens the display, this also gets what fails once the window has gone, up to its end.
-    static int errors = 0;
-    const XErrorHandler counting = [](Display* /*display*/, XErrorEvent* /*error*/) {
-        ++errors;
-        return 0;
-    };
-    const XErrorHandler previous = XSetErrorHandler(counting);
+    const XErrorHandler previous = XSetErrorHandler(countXError);
     auto window = Window::open("Test window");
     ASSERT_TRUE(window);
     auto [copy, x, xWindow] = shownCopy();
@@ -205,11 +205,11 @@ TEST_P(RefusedCopyTest, ACopyThatTheServerRefusesIsReportedAndEndsNothing) {
 
     XDestroyWindow(x, xWindow);
     XSync(x, False);
-    errors = 0;
-    const XErrorHandler found = XSetErrorHandler(counting);
+    s_xErrors = 0;
+    const XErrorHandler found = XSetErrorHandler(countXError);
     XSetErrorHandler(found);
     EXPECT_FALSE(copy->show()) << "a refused copy taken for shown";
-    EXPECT_EQ(errors, 0) << "the copy's refusal reached another handler";
+    EXPECT_EQ(s_xErrors, 0) << "the copy's refusal reached another handler";
     EXPECT_EQ(XSetErrorHandler(found), found) << "the copy did not put back the handler that it found";
     window.reset();
     XSetErrorHandler(previous);
