@@ -162,7 +162,7 @@ TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
     const std::string twinFile = pictureFile(kRed);
     Sprite* leftTwin = m_root->add(Sprite::create(twinFile), {60, 1200});
     picture(kBlue, {650, 1200});
-    Sprite* rightTwin = m_root->add(Sprite::create(twinFile), {110, 1200});
+    Sprite* rightTwin = m_root->add(Sprite::create(twinFile), {100, 1200});
     redraw();
 
     // Each with the most draw calls that its redraw may take: the picture and what is on it; the grey layer and the
@@ -187,6 +187,42 @@ TEST_F(RedrawTest, ARedrawLeavesOutWhatAPictureHidesAndAStencilThatHoldsItAll) {
         change();
         EXPECT_GT(redraw(), 0);
         EXPECT_LE(m_drawCalls, mostDraws);
+    }
+}
+
+TEST_F(RedrawTest, ChangesCloseTogetherShareAPassOnlyWhereThatPaintsNoMore) {
+    Sprite* left = picture(kRed, {100, 100});
+    Sprite* right = picture(kGreen, {150, 100});
+    Sprite* touching = picture(kBlue, {190, 100});
+    Sprite* alone = picture(kBlue, {400, 400});
+    redraw();
+    // A change elsewhere, so that no place of the pictures is kept for an underlay and grows their redraw.
+    picture(kGreen, {600, 800});
+    redraw();
+
+    // Pictures of 40 x 40 pixels, of which the first two have a seam of 10 between them.
+    constexpr long kPicture = 40 * 40;
+    const std::tuple<const char*, long, int, std::function<void()>> changes[] = {
+        {"across a seam, each in its own pass", 2 * kPicture, 4,
+         [&] {
+             left->setOpacity(200);
+             right->setOpacity(200);
+         }},
+        {"side by side, in one", 2 * kPicture, 3,
+         [&] {
+             right->setOpacity(255);
+             touching->setOpacity(200);
+         }},
+        {"moved aslant, in one over where it was and is", 41 * 41, 2,
+         [&] {
+             alone->setPosition({401, 401});
+         }},
+    };
+    for (const auto& [what, pixels, drawCalls, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_EQ(redraw(), pixels);
+        EXPECT_EQ(m_drawCalls, drawCalls);
     }
 }
 

@@ -11,10 +11,18 @@ namespace {
 constexpr std::ptrdiff_t kResyncWindow = 64;
 /// Each rectangle is another pass over the frame's draws.
 constexpr std::size_t kMostRectangles = 6;
-/// Two rectangles become one when that paints at most this many pixels that neither holds.
-constexpr long kMergeSlack = 64 * 64;
+/// Two rectangles become one when one pass over both paints at most this many pixels more than a pass over each.
+/// Every pixel of a redraw is painted by each layer of the frame there, which on a board is more than a pass costs: a
+/// seam of 12 x 81 pixels between two glowing jewels costs more as one pass than as two.
+constexpr long kMergeSlack = 16 * 16;
 /// Above this share of the screen, one redraw of it all costs less than the passes of the rectangles.
 constexpr double kFullRedrawShare = 0.6;
+
+/// What one pass over both paints beyond a pass over each, which paints their overlap twice: negative where they
+/// overlap by more than the pixels that neither holds.
+long extraPixels(const PixelRect& a, const PixelRect& b) {
+    return a.united(b).area() - a.area() - b.area();
+}
 
 class Merger {
 public:
@@ -40,15 +48,16 @@ public:
 
 private:
     std::vector<PixelRect>::iterator findNear(const PixelRect& rect) {
-        return std::ranges::find_if(m_rects, [&](const PixelRect& other) { return waste(rect, other) <= kMergeSlack; });
+        return std::ranges::find_if(m_rects,
+                                    [&](const PixelRect& other) { return extraPixels(rect, other) <= kMergeSlack; });
     }
 
     void mergeCheapestPair() {
         std::pair<std::size_t, std::size_t> cheapest{0, 1};
-        long least = waste(m_rects[0], m_rects[1]);
+        long least = extraPixels(m_rects[0], m_rects[1]);
         for (std::size_t i = 0; i < m_rects.size(); ++i) {
             for (std::size_t j = i + 1; j < m_rects.size(); ++j) {
-                if (const long cost = waste(m_rects[i], m_rects[j]); cost < least) {
+                if (const long cost = extraPixels(m_rects[i], m_rects[j]); cost < least) {
                     least = cost;
                     cheapest = {i, j};
                 }
