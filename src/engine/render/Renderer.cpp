@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <ranges>
+#include <string_view>
 
 #include "engine/base/Immortal.h"
 #include "engine/render/Programs.h"
@@ -161,6 +162,8 @@ struct Renderer::Buffers {
         for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
             for (const int corner : kQuadIndices) indices.push_back(4 * quad + corner);
         }
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        readsBack = renderer && std::string_view(renderer).starts_with("llvmpipe");
         vertexBuffer = GlHandle(GlHandle::Kind::Buffer);
         indexBuffer = GlHandle(GlHandle::Kind::Buffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
@@ -170,6 +173,11 @@ struct Renderer::Buffers {
     GlHandle vertexBuffer;
     GlHandle indexBuffer;
     std::vector<Vertex> vertices;
+    /// Whether an underlay's pixels go to its texture by way of `pixels`. A GPU would wait there for all the drawing
+    /// before, but Mesa's software rasteriser copies pixels into a texture within GL at some twenty times the cost of
+    /// reading them back and sending them.
+    bool readsBack = false;
+    std::vector<std::uint8_t> pixels;
 };
 
 Renderer::Renderer(const Target& target, ShownFrame* shown)
@@ -455,10 +463,19 @@ void Renderer::takeUnderlay(Underlay& underlay, const PixelRect& rect) const {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     }
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, rect.left, rect.bottom, rect.right - rect.left,
-                     rect.top - rect.bottom, 0);
+    const int width = rect.right - rect.left;
+    const int height = rect.top - rect.bottom;
+    if (!m_buffers.readsBack) {
+        GLint alphaBits = 0;
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, rect.left, rect.bottom, width, height, 0);
+        return;
+    }
+    // A target without alpha reads as opaque.
+    std::vector<std::uint8_t>& pixels = m_buffers.pixels;
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glReadPixels(rect.left, rect.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 // Its texels lie one to a pixel, and each pixel's centre samples its own.
