@@ -455,14 +455,7 @@ std::optional<std::size_t> Renderer::underlayEnd(const PixelRect& rect, std::spa
 }
 
 void Renderer::takeUnderlay(Underlay& underlay, const PixelRect& rect) const {
-    if (!underlay.texture) underlay.texture = GlHandle(GlHandle::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, underlay.texture.get());
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-    }
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    }
+    underlay.texture = makeBoundTexture(false);
     const int width = rect.right - rect.left;
     const int height = rect.top - rect.bottom;
     if (!m_buffers.readsBack) {

@@ -13,6 +13,18 @@ std::vector<std::uint16_t> toRgba4444(const Bytes& pixels) {
 
 }  // namespace
 
+GlHandle makeBoundTexture(bool smooth) {
+    GlHandle texture(GlHandle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.get());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    return texture;
+}
+
 Texture::Texture(Image image, PixelFormat format)
     : m_size(image.width, image.height), m_pending(std::move(image)), m_format(format) {
     if (GlHandle::hasContext()) upload();
@@ -24,15 +36,7 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
-    m_handle = GlHandle(GlHandle::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, m_handle.get());
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    }
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    }
-
+    m_handle = makeBoundTexture(true);
     const Image image = std::exchange(m_pending, {});
     const auto send = [this](GLenum type, GLint alignment, const void* pixels) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);

@@ -10,6 +10,9 @@ namespace orb {
 
 enum class PixelFormat { Rgba8888, Rgba4444 };
 
+/// A new texture, bound, that is clamped at its edges and blends its nearest texels or, not smooth, takes the nearest.
+GlHandle makeBoundTexture(bool smooth);
+
 /// A picture for the renderer. It goes to GL at once when there is a context, and keeps no copy of its pixels then;
 /// without one, it keeps them until it is first drawn, so that making one needs no GL context.
 class Texture : public Ref {
