@@ -226,7 +226,14 @@ TEST_F(RedrawTest, ChangesCloseTogetherShareAPassOnlyWhereThatPaintsNoMore) {
     }
 }
 
-TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
+/// Taking underlays either way: read back and sent, as under the software rasteriser, or by GL's own copy, as on a GPU.
+class UnderlayTest : public RedrawTest, public testing::WithParamInterface<bool> {
+protected:
+    UnderlayTest() { Renderer::readUnderlaysBack(GetParam()); }
+    ~UnderlayTest() override { Renderer::readUnderlaysBack(std::nullopt); }
+};
+
+TEST_P(UnderlayTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
     m_root->add(makeCover(kBlue), {200, 400});
     Sprite* under = picture(kRed, {200, 400});
     picture(kGreen, {215, 410});
@@ -275,6 +282,9 @@ TEST_F(RedrawTest, AChangeOverDrawsThatStayIsRedrawnFromThePixelsUnderIt) {
         EXPECT_LE(redrawScaled(), mostDraws);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Redraw, UnderlayTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ReadBack" : "Copied"; });
 
 }  // namespace
 }  // namespace orb

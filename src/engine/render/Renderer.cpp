@@ -163,7 +163,7 @@ struct Renderer::Buffers {
             for (const int corner : kQuadIndices) indices.push_back(4 * quad + corner);
         }
         const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        readsBack = renderer && std::string_view(renderer).starts_with("llvmpipe");
+        driverReadsBack = renderer && std::string_view(renderer).starts_with("llvmpipe");
         vertexBuffer = GlHandle(GlHandle::Kind::Buffer);
         indexBuffer = GlHandle(GlHandle::Kind::Buffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
@@ -176,7 +176,10 @@ struct Renderer::Buffers {
     /// Whether an underlay's pixels go to its texture by way of `pixels`. A GPU would wait there for all the drawing
     /// before, but Mesa's software rasteriser copies pixels into a texture within GL at some twenty times the cost of
     /// reading them back and sending them.
-    bool readsBack = false;
+    bool readsBack() const { return chosenReadsBack.value_or(driverReadsBack); }
+    /// Found when the buffers are made.
+    bool driverReadsBack = false;
+    std::optional<bool> chosenReadsBack;
     std::vector<std::uint8_t> pixels;
 };
 
@@ -185,6 +188,10 @@ Renderer::Renderer(const Target& target, ShownFrame* shown)
     glViewport(target.pixels.x, target.pixels.y, target.pixels.width, target.pixels.height);
     glDisable(GL_DITHER);
     m_buffers.bind();
+}
+
+void Renderer::readUnderlaysBack(std::optional<bool> readBack) {
+    immortal<Buffers>().chosenReadsBack = readBack;
 }
 
 void Renderer::clear(Color4 color) {
@@ -458,7 +465,7 @@ void Renderer::takeUnderlay(Underlay& underlay, const PixelRect& rect) const {
     underlay.texture = makeBoundTexture(false);
     const int width = rect.right - rect.left;
     const int height = rect.top - rect.bottom;
-    if (!m_buffers.readsBack) {
+    if (!m_buffers.readsBack()) {
         GLint alphaBits = 0;
         glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
         glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, rect.left, rect.bottom, width, height, 0);

@@ -50,6 +50,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() { flush(); }
 
+    /// Whether an underlay takes the pixels under a change by reading them back and sending them to its texture, or
+    /// by GL's own copy; none for the way that serves the driver best.
+    static void readUnderlaysBack(std::optional<bool> readBack);
+
     /// The whole GL target, also outside the pass's pixels.
     void clear(Color4 color);
     /// `source` is in pixels from the texture's top left; a negative side mirrors it.
