@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <ranges>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/StringMap.h"
 #include "engine/render/Programs.h"
 
 namespace orb {
@@ -146,6 +148,28 @@ void describeAttribute(VertexAttribute attribute, GLint size, GLenum type, GLsiz
 
 }  // namespace
 
+/// What each program's uniforms hold, and where they are. A program keeps them while another is in use, and
+/// setting one to the value it holds would still cost the software rasteriser the draw's state anew.
+struct Renderer::ProgramUniforms {
+    /// Of the program in use.
+    void set(GLuint program, std::string_view name, const Shader::Uniform& value) {
+        auto place = others.find(name);
+        if (place == others.end()) {
+            std::string key(name);
+            const GLint location = glGetUniformLocation(program, key.c_str());
+            place = others.try_emplace(std::move(key), location, std::nullopt).first;
+        }
+        std::optional<Shader::Uniform>& held = place->second.second;
+        if (held == value) return;
+        held = value;
+        std::visit([location = place->second.first](auto each) { setUniform(location, each); }, value);
+    }
+
+    GLint projection = -1;
+    std::optional<std::array<float, 16>> projected;
+    StringMap<std::pair<GLint, std::optional<Shader::Uniform>>> others;
+};
+
 /// What is kept from one pass to the next.
 struct Renderer::Buffers {
     void bind() {
@@ -181,6 +205,7 @@ struct Renderer::Buffers {
     bool driverReadsBack = false;
     std::optional<bool> chosenReadsBack;
     std::vector<std::uint8_t> pixels;
+    std::unordered_map<GLuint, ProgramUniforms> uniforms;
 };
 
 Renderer::Renderer(const Target& target, ShownFrame* shown)
@@ -485,9 +510,7 @@ void Renderer::drawUnderlay(const Underlay& underlay, const PixelRect& clip) {
     glDisable(GL_BLEND);
     setScissor(clip);
     glBindTexture(GL_TEXTURE_2D, underlay.texture.get());
-    const GLuint program = stockProgram(StockProgram::Textured);
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection(m_target).data());
+    useProgram(stockProgram(StockProgram::Textured));
     const PixelRect& rect = underlay.rect;
     const Color4 white = premultiplied(kWhite, kOpaque);
     const auto corner = [&](int x, int y, Vec2 texCoord) {
@@ -594,6 +617,19 @@ void Renderer::execute(const Batch& batch, const std::optional<PixelRect>& clip,
     ++m_drawCalls;
 }
 
+Renderer::ProgramUniforms& Renderer::useProgram(GLuint program) const {
+    glUseProgram(program);
+    auto [place, made] = m_buffers.uniforms.try_emplace(program);
+    ProgramUniforms& uniforms = place->second;
+    if (made) uniforms.projection = glGetUniformLocation(program, "u_projection");
+    const std::array<float, 16> wanted = projection(m_target);
+    if (uniforms.projected != wanted) {
+        uniforms.projected = wanted;
+        glUniformMatrix4fv(uniforms.projection, 1, GL_FALSE, wanted.data());
+    }
+    return uniforms;
+}
+
 void Renderer::useProgram(const Batch& batch) const {
     const Shader* shader = batch.material.shader;
     const std::optional<StencilPass>& stencilPass = batch.stencilPass;
@@ -603,17 +639,12 @@ void Renderer::useProgram(const Batch& batch) const {
                                              : StockProgram::Textured;
     const GLuint custom = shader ? programFromFiles(shader->m_vertexFile, shader->m_fragmentFile) : 0;
     const GLuint program = custom ? custom : stockProgram(stock);
-    glUseProgram(program);
-
-    glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection(m_target).data());
+    ProgramUniforms& uniforms = useProgram(program);
     if (stock == StockProgram::AlphaTested) {
-        setUniform(glGetUniformLocation(program, "u_threshold"), stencilPass->alphaThreshold.value_or(0));
+        uniforms.set(program, "u_threshold", stencilPass->alphaThreshold.value_or(0.0f));
     }
     if (!custom) return;
-    for (const auto& [name, uniform] : shader->m_uniforms) {
-        const GLint location = glGetUniformLocation(program, name.c_str());
-        std::visit([location](auto value) { setUniform(location, value); }, uniform);
-    }
+    for (const auto& [name, uniform] : shader->m_uniforms) uniforms.set(program, name, uniform);
 }
 
 void Renderer::clipToRect(const Affine& toWorld, const Rect& window, const Drawing& content) {

@@ -107,6 +107,7 @@ private:
         std::size_t firstKey = 0;
     };
     struct Buffers;
+    struct ProgramUniforms;
     /// How a rectangle's redraw uses what lies under its changes.
     struct Layering {
         /// Drawn first, in place of the draws that colour and whose keys are lower than `resumeKey`.
@@ -137,6 +138,8 @@ private:
     /// each.
     void execute(const Batch& batch, const std::optional<PixelRect>& clip, unsigned openEverywhere = 0);
     void useProgram(const Batch& batch) const;
+    /// With its projection to this pass's target; returns what it holds.
+    ProgramUniforms& useProgram(unsigned program) const;
     PixelRect toPixels(const Rect& area) const;
     Vec2 pointInPixels(Vec2 point) const;
     Vec2 pointFromPixels(Vec2 pixel) const;
