@@ -157,17 +157,21 @@ struct Renderer::ProgramUniforms {
         if (place == others.end()) {
             std::string key(name);
             const GLint location = glGetUniformLocation(program, key.c_str());
-            place = others.try_emplace(std::move(key), location, std::nullopt).first;
+            place = others.try_emplace(std::move(key), Held{.location = location}).first;
         }
-        std::optional<Shader::Uniform>& held = place->second.second;
-        if (held == value) return;
-        held = value;
-        std::visit([location = place->second.first](auto each) { setUniform(location, each); }, value);
+        Held& held = place->second;
+        if (held.value == value) return;
+        held.value = value;
+        std::visit([location = held.location](auto each) { setUniform(location, each); }, value);
     }
 
+    struct Held {
+        GLint location = -1;
+        std::optional<Shader::Uniform> value;
+    };
     GLint projection = -1;
     std::optional<std::array<float, 16>> projected;
-    StringMap<std::pair<GLint, std::optional<Shader::Uniform>>> others;
+    StringMap<Held> others;
 };
 
 /// What is kept from one pass to the next.
