@@ -21,6 +21,26 @@ constexpr Color4 kBlue{0, 0, 255, 255};
 constexpr Color4 kGrey{90, 90, 90, 255};
 constexpr std::array<Vec2, 3> kTriangle{{{0, 0}, {60, 0}, {30, 50}}};
 
+// A draw's key must change with any of what it is made of, wherever that lies among the words, or a change is missed.
+TEST(DrawKeyTest, AChangeOfAnyOneWordChangesTheHash) {
+    for (const std::size_t length : {1, 2, 5, 10, 13}) {
+        std::vector<std::uint64_t> words(length);
+        for (std::size_t index = 0; index < length; ++index) words[index] = 0x3f80000000000000u + index;
+        const std::uint64_t hash = hashWords(7, words);
+        for (std::size_t index = 0; index < length; ++index) {
+            for (const int bit : {0, 31, 63}) {
+                words[index] ^= std::uint64_t{1} << bit;
+                EXPECT_NE(hashWords(7, words), hash) << "word " << index << " of " << length << ", bit " << bit;
+                words[index] ^= std::uint64_t{1} << bit;
+            }
+        }
+    }
+    const std::vector<std::uint64_t> two{1, 2};
+    EXPECT_NE(hashWords(7, two), hashWords(7, std::vector<std::uint64_t>{2, 1})) << "the order counts";
+    EXPECT_NE(hashWords(7, two), hashWords(7, std::vector<std::uint64_t>{1, 2, 0})) << "so does the length";
+    EXPECT_NE(hashWords(7, two), hashWords(8, two)) << "and the seed";
+}
+
 /// A small scene of every kind of draw, kept on a canvas that is redrawn only where it changes.
 class RedrawTest : public EngineTest {
 protected:

@@ -91,12 +91,22 @@ PixelRect PixelRect::united(const PixelRect& other) const {
             std::max(top, other.top)};
 }
 
-std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value) {
-    // The finaliser of splitmix64 over the sum, so that every input bit reaches every output bit.
-    std::uint64_t mixed = hash * 0x9e3779b97f4a7c15u + value + 0x632be59bd9b4e019u;
-    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9u;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
-    return mixed ^ (mixed >> 31);
+// Two lanes take the words in turn, so that neither waits on the other's multiplications, and each step is one to one
+// for its lane: words that differ in one place leave their lanes different, and the last fold keeps them so.
+std::uint64_t hashWords(std::uint64_t seed, std::span<const std::uint64_t> words) {
+    const auto step = [](std::uint64_t lane, std::uint64_t word) {
+        lane = (lane ^ word) * 0x9fb21c651e98df25u;
+        return lane ^ (lane >> 28);
+    };
+    std::uint64_t even = seed;
+    std::uint64_t odd = seed ^ 0x243f6a8885a308d3u;
+    std::size_t index = 0;
+    for (; index + 1 < words.size(); index += 2) {
+        even = step(even, words[index]);
+        odd = step(odd, words[index + 1]);
+    }
+    if (index < words.size()) even = step(even, words[index]);
+    return mixHash(mixHash(even, odd), words.size());
 }
 
 // The draws in both lists form a common subsequence, found greedily: each next draw is matched with the first equal

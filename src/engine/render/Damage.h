@@ -40,6 +40,16 @@ std::vector<PixelRect> findDamage(std::span<const DrawKey> shown, std::span<cons
                                   const PixelRect& screen);
 
 /// Folds 64 bits into a running hash.
-std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value);
+inline std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value) {
+    // The finaliser of splitmix64 over the sum, so that every input bit reaches every output bit.
+    std::uint64_t mixed = hash * 0x9e3779b97f4a7c15u + value + 0x632be59bd9b4e019u;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9u;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
+    return mixed ^ (mixed >> 31);
+}
+
+/// Folds many words at once, at a fraction of the cost of folding each in turn. A change of any one word changes the
+/// hash.
+std::uint64_t hashWords(std::uint64_t seed, std::span<const std::uint64_t> words);
 
 }  // namespace orb

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <ranges>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,8 @@ constexpr std::size_t kMaxQuads = 2048;
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kStencilBits = 8;
 constexpr std::size_t kQuadVertices = 4;
+/// A quad's vertices as the words its key is made of.
+constexpr std::size_t kQuadWords = 10;
 /// Further than this from a side, a pixel's centre is on the same side of it for the rasteriser, which rounds the
 /// corners to a fraction of a pixel.
 constexpr float kEdgeMargin = 1.0f / 64;
@@ -210,10 +213,29 @@ struct Renderer::Buffers {
     std::optional<bool> chosenReadsBack;
     std::vector<std::uint8_t> pixels;
     std::unordered_map<GLuint, ProgramUniforms> uniforms;
+    /// The lists that the last pass with a shown frame recorded into, emptied: the next one takes them over with the
+    /// room they have, and one made while another is open starts with none.
+    struct Spare {
+        std::vector<Batch> batches;
+        std::vector<Vertex> vertices;
+        std::vector<PixelRect> quadBounds;
+        std::vector<DrawKey> keys;
+    } spare;
 };
 
 Renderer::Renderer(const Target& target, ShownFrame* shown)
-    : m_target(target), m_buffers(immortal<Buffers>()), m_shown(shown), m_visible(Vec2{}, target.size) {
+    : m_target(target),
+      m_buffers(immortal<Buffers>()),
+      m_shown(shown),
+      m_visible(Vec2{}, target.size),
+      m_whole(toPixels(m_visible)) {
+    if (shown) {
+        Buffers::Spare& spare = m_buffers.spare;
+        m_batches = std::move(spare.batches);
+        m_vertices = std::move(spare.vertices);
+        m_quadBounds = std::move(spare.quadBounds);
+        m_keys = std::move(spare.keys);
+    }
     glViewport(target.pixels.x, target.pixels.y, target.pixels.width, target.pixels.height);
     glDisable(GL_DITHER);
     m_buffers.bind();
@@ -268,13 +290,11 @@ void Renderer::flush() {
     std::vector<Vertex>& vertices = m_buffers.vertices;
     if (vertices.empty()) return;
     const bool clearsStencil = m_stencilPass && !std::exchange(m_stencilPass->cleared, true);
-    const std::optional<PixelRect> scissor =
-        m_visible == Rect(Vec2{}, m_target.size) ? std::nullopt : std::optional(toPixels(m_visible));
     record({.material = m_material,
             .stencilPass = m_stencilPass,
             .clearsStencil = clearsStencil,
             .stencilDepth = m_stencilDepth,
-            .scissor = scissor,
+            .scissor = m_scissor,
             .vertexCount = vertices.size()});
     vertices.clear();
 }
@@ -283,7 +303,7 @@ void Renderer::flush() {
 // and a stencil's quads go into the key of every draw inside it instead, since they colour nothing themselves.
 void Renderer::record(const Batch& batch) {
     if (!m_shown) return execute(batch, {});
-    const PixelRect target = toPixels({Vec2{}, m_target.size});
+    const PixelRect& target = m_whole;
     m_batches.push_back(batch);
     m_batches.back().firstVertex = m_vertices.size();
     m_batches.back().firstKey = m_keys.size();
@@ -293,13 +313,10 @@ void Renderer::record(const Batch& batch) {
     const std::span<const Vertex> vertices = m_buffers.vertices;
     for (std::size_t first = 0; first < batch.vertexCount; first += kQuadVertices) {
         const std::span<const Vertex> quad = vertices.subspan(first, kQuadVertices);
-        std::uint64_t hash = state;
-        for (const Vertex& vertex : quad) {
-            for (const float value : {vertex.position.x, vertex.position.y, vertex.texCoord.x, vertex.texCoord.y}) {
-                hash = mixHash(hash, bitsOf(value));
-            }
-            hash = mixHash(hash, bitsOf(vertex.color));
-        }
+        static_assert(sizeof(Vertex) * kQuadVertices == sizeof(std::uint64_t) * kQuadWords, "a quad has no padding");
+        std::array<std::uint64_t, kQuadWords> words;
+        std::memcpy(words.data(), quad.data(), sizeof(words));
+        const std::uint64_t hash = hashWords(state, words);
         const PixelRect bounds = boundsOf(quad).intersection(batch.scissor.value_or(target));
         m_quadBounds.push_back(bounds);
         if (batch.stencilPass) {
@@ -313,23 +330,27 @@ void Renderer::record(const Batch& batch) {
 
 std::uint64_t Renderer::hashOf(const Batch& batch) const {
     const Material& material = batch.material;
-    std::uint64_t hash = mixHash(0, material.texture ? material.texture->getRevision() : 0);
-    hash = mixHash(hash, material.shader ? material.shader->getRevision() : 0);
-    hash = mixHash(hash, static_cast<std::uint64_t>(material.blend));
     const PixelRect scissor = batch.scissor.value_or(PixelRect{});
-    for (const int side : {scissor.left, scissor.bottom, scissor.right, scissor.top}) {
-        hash = mixHash(hash, static_cast<std::uint32_t>(side));
+    const auto pair = [](int low, int high) {
+        return std::uint64_t{static_cast<std::uint32_t>(low)} | std::uint64_t{static_cast<std::uint32_t>(high)} << 32;
+    };
+    std::array<std::uint64_t, 6 + kStencilBits> words{
+        material.texture ? material.texture->getRevision() : 0, material.shader ? material.shader->getRevision() : 0,
+        pair(static_cast<int>(material.blend), batch.stencilPass.has_value()), pair(scissor.left, scissor.bottom),
+        pair(scissor.right, scissor.top)};
+    std::size_t count = 5;
+    if (batch.stencilPass) {
+        words[count++] = bitsOf(batch.stencilPass->alphaThreshold.value_or(-1));
+    } else {
+        for (int level = 0; level < batch.stencilDepth; ++level) words[count++] = m_stencilHashes[level];
     }
-    hash = mixHash(hash, batch.stencilPass.has_value());
-    if (batch.stencilPass) return mixHash(hash, bitsOf(batch.stencilPass->alphaThreshold.value_or(-1)));
-    for (int level = 0; level < batch.stencilDepth; ++level) hash = mixHash(hash, m_stencilHashes[level]);
-    return hash;
+    return hashWords(0, std::span(words).first(count));
 }
 
 void Renderer::finish() {
     flush();
     if (!m_shown) return;
-    const PixelRect target = toPixels({Vec2{}, m_target.size});
+    const PixelRect& target = m_whole;
     std::vector<Underlay>& underlays = m_shown->m_underlays;
     if (m_shown->m_target == m_target) {
         m_redrawn = findDamage(m_shown->m_keys, m_keys, target);
@@ -347,11 +368,12 @@ void Renderer::finish() {
     }
     if (!m_redrawn.empty()) std::erase_if(underlays, [](const Underlay& underlay) { return !underlay.used; });
     m_shown->m_target = m_target;
-    m_shown->m_keys = std::move(m_keys);
+    std::swap(m_shown->m_keys, m_keys);
     m_keys.clear();
     m_batches.clear();
     m_vertices.clear();
     m_quadBounds.clear();
+    m_buffers.spare = {std::move(m_batches), std::move(m_vertices), std::move(m_quadBounds), std::move(m_keys)};
 }
 
 // Only the quads that reach into the clip are sent; a stencil level is still cleared where no quad of it does. Within a
@@ -414,7 +436,7 @@ void Renderer::replay(const std::optional<PixelRect>& clip, const Layering& laye
 // the same.
 PixelRect Renderer::redrawPart(const PixelRect& rect) {
     std::vector<Underlay>& underlays = m_shown->m_underlays;
-    const long most = toPixels({Vec2{}, m_target.size}).area() / kUnderlayShare;
+    const long most = m_whole.area() / kUnderlayShare;
     if (rect.area() > most) {
         replay(rect, {});
         return rect;
@@ -660,10 +682,13 @@ void Renderer::clipToRect(const Affine& toWorld, const Rect& window, const Drawi
     if (inner.size().empty()) return;
     if (inner == outer) return content();
     flush();
+    const std::optional<PixelRect> scissor = m_scissor;
     m_visible = inner;
+    m_scissor = toPixels(inner);
     content();
     flush();
     m_visible = outer;
+    m_scissor = scissor;
 }
 
 PixelRect Renderer::toPixels(const Rect& area) const {

@@ -153,6 +153,10 @@ private:
     ShownFrame* m_shown;
     Material m_material;
     Rect m_visible;
+    /// The whole target in pixels.
+    PixelRect m_whole;
+    /// Of what is visible, unless that is the whole target.
+    std::optional<PixelRect> m_scissor;
     std::optional<StencilPass> m_stencilPass;
     int m_stencilDepth = 0;
     int m_drawCalls = 0;
