@@ -303,11 +303,10 @@ void Renderer::flush() {
 // and a stencil's quads go into the key of every draw inside it instead, since they colour nothing themselves.
 void Renderer::record(const Batch& batch) {
     if (!m_shown) return execute(batch, {});
-    const PixelRect& target = m_whole;
     m_batches.push_back(batch);
     m_batches.back().firstVertex = m_vertices.size();
     m_batches.back().firstKey = m_keys.size();
-    if (batch.clearColor) m_keys.push_back({mixHash(1, bitsOf(*batch.clearColor)), target});
+    if (batch.clearColor) m_keys.push_back({mixHash(1, bitsOf(*batch.clearColor)), m_whole});
     if (batch.clearsStencil) m_stencilHashes[batch.stencilDepth] = 0;
     const std::uint64_t state = hashOf(batch);
     const std::span<const Vertex> vertices = m_buffers.vertices;
@@ -317,7 +316,7 @@ void Renderer::record(const Batch& batch) {
         std::array<std::uint64_t, kQuadWords> words;
         std::memcpy(words.data(), quad.data(), sizeof(words));
         const std::uint64_t hash = hashWords(state, words);
-        const PixelRect bounds = boundsOf(quad).intersection(batch.scissor.value_or(target));
+        const PixelRect bounds = boundsOf(quad).intersection(batch.scissor.value_or(m_whole));
         m_quadBounds.push_back(bounds);
         if (batch.stencilPass) {
             m_stencilHashes[batch.stencilDepth] = mixHash(m_stencilHashes[batch.stencilDepth], hash);
@@ -350,17 +349,16 @@ std::uint64_t Renderer::hashOf(const Batch& batch) const {
 void Renderer::finish() {
     flush();
     if (!m_shown) return;
-    const PixelRect& target = m_whole;
     std::vector<Underlay>& underlays = m_shown->m_underlays;
     if (m_shown->m_target == m_target) {
-        m_redrawn = findDamage(m_shown->m_keys, m_keys, target);
+        m_redrawn = findDamage(m_shown->m_keys, m_keys, m_whole);
     } else {
-        m_redrawn = {target};
+        m_redrawn = {m_whole};
         underlays.clear();
     }
     for (Underlay& underlay : underlays) underlay.used = false;
     for (PixelRect& rect : m_redrawn) {
-        if (rect == target) {
+        if (rect == m_whole) {
             replay({}, {});
         } else {
             rect = redrawPart(rect);
