@@ -211,8 +211,8 @@ int stillDraws() {
 }
 
 template <class... Args>
-void add(const char* name, int iterations, Args... benchmarkAndArguments) {
-    benchmark::RegisterBenchmark(name, benchmarkAndArguments...)
+benchmark::internal::Benchmark* add(const char* name, int iterations, Args... benchmarkAndArguments) {
+    return benchmark::RegisterBenchmark(name, benchmarkAndArguments...)
         ->Iterations(iterations)
         ->Repetitions(kRepetitions)
         ->UseRealTime()
@@ -238,18 +238,21 @@ int main(int argc, char** argv) {
     add("map_first", 300, scrollMap, 1);
     add("map_far", 300, scrollMap, 4990);
     add("start_popup", 200, startPopup);
-    add("menu_whole", 120, idle, false, true);
-    add("menu_idle", 600, idle, false, false);
-    add("board_whole", 120, idle, true, true);
-    add("board_idle", 600, idle, true, false);
+    // Their processor time takes in the rasteriser's threads, which draw a whole frame side by side.
+    add("menu_whole", 120, idle, false, true)->MeasureProcessCPUTime();
+    add("menu_idle", 600, idle, false, false)->MeasureProcessCPUTime();
+    add("board_whole", 120, idle, true, true)->MeasureProcessCPUTime();
+    add("board_idle", 600, idle, true, false)->MeasureProcessCPUTime();
 
     Ratios ratios;
     benchmark::RunSpecifiedBenchmarks(&ratios);
     fmt::print("frame={:.2f} logic={:.3f} ai={:.3f} save={:.2f} map={:.2f} popup={:.2f}\n", ratios.of("frame", "bare"),
                ratios.of("logic", "bare"), ratios.of("ai", "bare"), ratios.of("save", "bare"),
                ratios.of("map_far", "map_first"), ratios.of("start_popup", "bare"));
-    fmt::print("idle_menu={:.3f} idle_board={:.3f} still_draws={}\n", ratios.of("menu_idle", "menu_whole"),
-               ratios.of("board_idle", "board_whole"), stillDraws());
+    fmt::print("idle_menu={:.3f} idle_board={:.3f} idle_menu_cpu={:.3f} idle_board_cpu={:.3f} still_draws={}\n",
+               ratios.of("menu_idle", "menu_whole"), ratios.of("board_idle", "board_whole"),
+               ratios.processorOf("menu_idle", "menu_whole"), ratios.processorOf("board_idle", "board_whole"),
+               stillDraws());
     // A tap must show its popup in the next frame, whatever the yardstick makes of the machine.
     fmt::print("start_popup_ms={:.1f} (a frame is {:.1f})\n", ratios.median("start_popup") * 1000, kFrameTime * 1000);
 }

@@ -16,13 +16,18 @@ void Ratios::ReportRuns(const std::vector<Run>& runs) {
         const auto tail = run.counters.find(kPercentile);
         const double mean = run.real_accumulated_time / run.iterations;
         m_seconds[run.run_name.function_name].push_back(tail != run.counters.end() ? tail->second.value : mean);
+        m_processorSeconds[run.run_name.function_name].push_back(run.cpu_accumulated_time / run.iterations);
     }
     if (runs.front().run_type == Run::RT_Aggregate || runs.front().error_occurred) ConsoleReporter::ReportRuns(runs);
 }
 
 double Ratios::median(const std::string& name) const {
-    const auto found = m_seconds.find(name);
-    return found != m_seconds.end() ? percentile(found->second, 0.5) : NAN;
+    return medianOf(m_seconds, name);
+}
+
+double Ratios::medianOf(const Samples& samples, const std::string& name) {
+    const auto found = samples.find(name);
+    return found != samples.end() ? percentile(found->second, 0.5) : NAN;
 }
 
 }  // namespace orb

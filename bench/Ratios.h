@@ -21,9 +21,18 @@ public:
     double of(const std::string& name, const std::string& yardstick) const { return median(name) / median(yardstick); }
     /// In seconds.
     double median(const std::string& name) const;
+    /// The same by the processor time of a frame, which for a benchmark that measures the process's takes in every
+    /// thread's.
+    double processorOf(const std::string& name, const std::string& yardstick) const {
+        return medianOf(m_processorSeconds, name) / medianOf(m_processorSeconds, yardstick);
+    }
 
 private:
-    std::map<std::string, std::vector<double>> m_seconds;
+    using Samples = std::map<std::string, std::vector<double>>;
+    static double medianOf(const Samples& samples, const std::string& name);
+
+    Samples m_seconds;
+    Samples m_processorSeconds;
 };
 
 /// The value that this share of the samples does not exceed.
