@@ -333,11 +333,13 @@ std::uint64_t Renderer::hashOf(const Batch& batch) const {
     const auto pair = [](int low, int high) {
         return std::uint64_t{static_cast<std::uint32_t>(low)} | std::uint64_t{static_cast<std::uint32_t>(high)} << 32;
     };
-    std::array<std::uint64_t, 6 + kStencilBits> words{
+    // What every batch has, then a stencil pass's threshold or the stencils that the batch lies in, one a level.
+    constexpr std::size_t kEveryBatch = 5;
+    std::array<std::uint64_t, kEveryBatch + kStencilBits> words{
         material.texture ? material.texture->getRevision() : 0, material.shader ? material.shader->getRevision() : 0,
         pair(static_cast<int>(material.blend), batch.stencilPass.has_value()), pair(scissor.left, scissor.bottom),
         pair(scissor.right, scissor.top)};
-    std::size_t count = 5;
+    std::size_t count = kEveryBatch;
     if (batch.stencilPass) {
         words[count++] = bitsOf(batch.stencilPass->alphaThreshold.value_or(-1));
     } else {
