@@ -233,7 +233,8 @@ TEST(SubBufferCopyTest, AreasCloseTogetherGoOutAsOneCopy) {
     for (const auto& [areas, copies] : cases) EXPECT_EQ(SubBufferCopy::gather(areas), copies);
 }
 
-TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInOneLine) {
+// Where GLX cannot load a driver, its X error must not end the process, and its own line comes before ours.
+TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInALine) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Window::open("Test window"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "orbvale: there is no display to open the window on\n");
@@ -243,7 +244,7 @@ TEST_F(WindowTest, WithoutADisplayOrGlItSaysSoInOneLine) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Window::open("Test window"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("orbvale: OpenGL ES 2 is not available \\([^\n]*\\)\n"));
+                testing::MatchesRegex("(libGL error: [^\n]*\n)?orbvale: OpenGL ES 2 is not available \\([^\n]*\\)\n"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -14,6 +13,7 @@
 #include "engine/platform/SdlSubsystem.h"
 #include "engine/platform/SubBufferCopy.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/platform/XErrorTrap.h"
 #include "engine/render/GlHandle.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -97,15 +97,6 @@ bool openGl(Window::State& state, const std::string& title, Size size, Uint32 fl
     return true;
 }
 
-/// GLX ends the process with an X error where it cannot load a GL driver, so it is tried only where EGL, which loads
-/// the same drivers, can.
-bool eglFindsADriver() {
-    const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
-    eglTerminate(display);
-    return true;
-}
-
 /// Wayland cannot be reached without the folder that holds its socket, and its library says so on standard error.
 bool canReachWayland() {
     const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
@@ -137,17 +128,19 @@ Size largestWindow() {
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
 /// On X11 a frame's changes can go to the screen alone through GLX, where EGL sends the whole window with every
-/// swap. SDL takes its choice between the two as its video starts.
+/// swap. SDL takes its choice between the two as its video starts. Where GLX cannot load a GL driver it answers with
+/// an X error, and the window goes to EGL instead.
 std::unique_ptr<Window::State> openThroughGlx(const std::string& title, const Application::GlAttributes& attributes) {
-    if (!eglFindsADriver()) return nullptr;
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    // Before the state, so that it still catches what the display answers as a failed state closes.
+    const XErrorTrap trap;
     auto state = std::make_unique<Window::State>();
     if (!state->video || std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
         !openGl(*state, title, largestWindow(), kWindowFlags | SDL_WINDOW_HIDDEN, attributes)) {
         return nullptr;
     }
     state->copy = SubBufferCopy::find(state->window.get());
-    if (!state->copy) return nullptr;
+    if (!state->copy || trap.caughtOn(state->window.get())) return nullptr;
     state->shown.emplace();
     SDL_ShowWindow(state->window.get());
     return state;
@@ -184,11 +177,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Application
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     chooseDisplayDrivers();
+    // Mesa's warnings about a driver that it cannot load would come before our one line; where GLX cannot load one,
+    // it still says so in a line of its own.
     setenv("EGL_LOG_LEVEL", "fatal", false);
+    setenv("LIBGL_DEBUG", "quiet", false);
     limitSoftwareThreads();
     if (auto state = openThroughGlx(title, attributes)) return std::make_unique<Window>(std::move(state));
-    // EGL, as off screen: a missing driver makes it fail instead of ending the process with an X error. Mesa's own
-    // warnings about that driver would come before our one line.
+    // EGL, as off screen: a missing driver makes it fail.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     auto state = std::make_unique<State>();
     if (!state->video) {
