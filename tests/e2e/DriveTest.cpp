@@ -15,11 +15,12 @@ TEST(Drive, EqualOptionsAndCommandsGiveEqualOutput) {
         const TempFolder folder;
         DriveProcess game({"--now", now});
         game.send("until menu\nwait 1\nback\nwait 1\ndrag 360 800 360 500\nwait 0.3");
-        game.send("shot " + (folder.path() / "shot.png").string());
+        // A file's name may hold blanks.
+        game.send("shot " + (folder.path() / "a  shot.png").string() + " ");
         const Json::Value state = game.state();
         EXPECT_EQ(game.finish(), 0);
         EXPECT_EQ(game.errors(), "");
-        return std::pair(state, folder.read("shot.png"));
+        return std::pair(state, folder.read("a  shot.png"));
     };
     const auto [state, picture] = session("1700000000");
     EXPECT_EQ(state["scene"], "menu");

@@ -164,7 +164,7 @@ TEST_F(JavaHostTest, EveryCallFindsItsMethod) {
 TEST(Module, ExportsItsEntryPointsAndNothingElse) {
     const TempFolder folder;
     const std::string command = ORBVALE_NM " --dynamic --defined-only --just-symbols '" ORBVALE_MODULE "' > ";
-    ASSERT_EQ(std::system((command + (folder.path() / "symbols").string()).c_str()), 0);
+    ASSERT_EQ(std::system((command + "'" + (folder.path() / "symbols").string() + "'").c_str()), 0);
     std::vector<std::string> symbols = vtutils::split(folder.read("symbols"), "\n");
     EXPECT_EQ(std::erase(symbols, "JNI_OnLoad"), 1u);
     EXPECT_THAT(symbols, testing::AllOf(testing::SizeIs(15), testing::Each(testing::StartsWith("Java_com_vantorp_"))));

@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -25,7 +26,8 @@ struct Call {
 };
 
 struct Command {
-    /// Words in capitals are arguments: FILE is a path, and any other a number.
+    /// Words in capitals are arguments: FILE is a path, which may hold blanks and so comes last, and any other is a
+    /// number.
     std::string_view usage;
     std::string_view help;
     /// False if it could not be done.
@@ -72,13 +74,27 @@ std::optional<float> readNumber(std::string_view word) {
     return sound ? std::optional(value) : std::nullopt;
 }
 
-/// Fills in the call's arguments if the words are a use of the command.
-bool matches(const Command& command, const std::vector<std::string>& words, Call& call) {
+constexpr std::string_view kBlanks = " \t\r";
+
+/// The line from its word at `index` to its last, without the blanks around them.
+std::string_view fromWord(std::string_view line, std::size_t index) {
+    const auto skip = [&line](std::size_t end) { line.remove_prefix(std::min(end, line.size())); };
+    for (std::size_t word = 0; word < index; ++word) {
+        skip(line.find_first_not_of(kBlanks));
+        skip(line.find_first_of(kBlanks));
+    }
+    skip(line.find_first_not_of(kBlanks));
+    return line.substr(0, line.find_last_not_of(kBlanks) + 1);
+}
+
+/// Fills in the call's arguments if the line's words are a use of the command.
+bool matches(const Command& command, std::string_view line, const std::vector<std::string>& words, Call& call) {
     const std::vector<std::string> expected = vtutils::split(command.usage, " ");
-    if (words.size() != expected.size()) return false;
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    const bool endsInFile = expected.back() == "FILE";
+    if (endsInFile ? words.size() < expected.size() : words.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         if (expected[i] == "FILE") {
-            call.file = words[i];
+            call.file = fromWord(line, i);
         } else if (expected[i] == vtutils::xstrupr(expected[i])) {
             const std::optional<float> number = readNumber(words[i]);
             if (!number) return false;
@@ -91,10 +107,11 @@ bool matches(const Command& command, const std::vector<std::string>& words, Call
 }
 
 /// What went wrong, if anything did.
-const char* execute(Driver& driver, const std::vector<std::string>& words, std::ostream& output) {
+const char* execute(Driver& driver, std::string_view line, std::ostream& output) {
+    const std::vector<std::string> words = vtutils::split(line, kBlanks);
     for (const Command& command : kCommands) {
         Call call{driver, output};
-        if (!matches(command, words, call)) continue;
+        if (!matches(command, line, words, call)) continue;
         if (command.run(call)) return nullptr;
         return words[0] == "until" ? "gave up waiting" : "could not be done";
     }
@@ -112,9 +129,9 @@ std::string describeCommands() {
 bool Driver::run(std::istream& commands, std::ostream& output) {
     std::string line;
     for (int number = 1; !director().isEndRequested() && std::getline(commands, line); ++number) {
-        const std::vector<std::string> words = vtutils::split(line, " \t\r");
-        if (words.empty() || words[0].starts_with('#')) continue;
-        if (const char* problem = execute(*this, words, output)) {
+        const std::string_view command = fromWord(line, 0);
+        if (command.empty() || command.starts_with('#')) continue;
+        if (const char* problem = execute(*this, command, output)) {
             report(fmt::format("line {}, \"{}\": {}", number, line, problem));
             return false;
         }
