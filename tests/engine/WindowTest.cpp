@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Handle.h"
 #include "engine/input/Listeners.h"
 #include "engine/nodes/DrawNode.h"
+#include "engine/platform/SdlSubsystem.h"
 #include "engine/platform/SubBufferCopy.h"
+#include "engine/platform/XErrorTrap.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
@@ -36,6 +39,7 @@ protected:
     WindowTest() {
         VirtualDisplay::forgetDisplays();
         s_xErrors = 0;
+        s_xErrorsPassed = 0;
     }
 
     /// Runs the window while xdotool acts on it and then presses Escape.
@@ -74,7 +78,15 @@ protected:
         return 0;
     }
 
+    /// One that counts into `s_xErrorsPassed` and then calls the handler that it was set over, `s_xHandlerBelow`.
+    static int passXErrorOn(Display* display, XErrorEvent* error) {
+        ++s_xErrorsPassed;
+        return s_xHandlerBelow(display, error);
+    }
+
     static inline int s_xErrors = 0;
+    static inline int s_xErrorsPassed = 0;
+    static inline XErrorHandler s_xHandlerBelow = nullptr;
     PlainApplication m_application;
     Node* m_screen = show(Node::create());
 };
@@ -187,6 +199,35 @@ TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     XSync(x, False);
     XSetErrorHandler(previous);
     EXPECT_EQ(s_xErrors, 1);
+}
+
+TEST_F(WindowTest, AnXErrorIsCaughtWhileTheTrapLivesAndPassedOnOnceItIsGone) {
+    constexpr ::Window kNoSuchWindow = 0x7fffffff;
+    const VirtualDisplay display;
+    const XErrorHandler previous = XSetErrorHandler(countXError);
+    {
+        std::optional<XErrorTrap> trap(std::in_place);
+        // As the window opens, SDL sets a handler of its own over the trap's, which calls the trap's in turn; so
+        // does this one, over SDL's.
+        const SdlSubsystem video(SDL_INIT_VIDEO);
+        const Handle<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("Test window", 0, 0, 90, 160, 0));
+        s_xHandlerBelow = XSetErrorHandler(passXErrorOn);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(window && SDL_GetWindowWMInfo(window.get(), &info));
+        EXPECT_FALSE(trap->caughtOn(window.get()));
+        XMapWindow(info.info.x11.display, kNoSuchWindow);
+        EXPECT_TRUE(trap->caughtOn(window.get()));
+        EXPECT_EQ(std::pair(s_xErrorsPassed, s_xErrors), std::pair(1, 0));
+
+        trap.reset();
+        XMapWindow(info.info.x11.display, kNoSuchWindow);
+        XSync(info.info.x11.display, False);
+        EXPECT_EQ(std::pair(s_xErrorsPassed, s_xErrors), std::pair(2, 1))
+            << "a handler set over the trap's went with it, or the one before it does not come back";
+        XSetErrorHandler(s_xHandlerBelow);
+    }
+    XSetErrorHandler(previous);
 }
 
 /// With shared memory, Mesa's GLX waits for the server after each copy; without it, only the copy's own wait brings

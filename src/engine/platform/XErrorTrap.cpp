@@ -6,10 +6,12 @@
 namespace orb {
 namespace {
 
+bool g_trapping = false;
 bool g_caught = false;
 XErrorHandler g_previousHandler = nullptr;
 
-int noteError(Display* /*display*/, XErrorEvent* /*error*/) {
+int noteError(Display* display, XErrorEvent* error) {
+    if (!g_trapping) return g_previousHandler ? g_previousHandler(display, error) : 0;
     g_caught = true;
     return 0;
 }
@@ -17,12 +19,17 @@ int noteError(Display* /*display*/, XErrorEvent* /*error*/) {
 }  // namespace
 
 XErrorTrap::XErrorTrap() {
+    g_trapping = true;
     g_caught = false;
-    g_previousHandler = XSetErrorHandler(noteError);
+    // A handler over an earlier trap's may have put that one back as it went.
+    const XErrorHandler previous = XSetErrorHandler(noteError);
+    if (previous != noteError) g_previousHandler = previous;
 }
 
 XErrorTrap::~XErrorTrap() {
-    XSetErrorHandler(g_previousHandler);
+    g_trapping = false;
+    const XErrorHandler current = XSetErrorHandler(g_previousHandler);
+    if (current != noteError) XSetErrorHandler(current);
 }
 
 bool XErrorTrap::caughtOn(SDL_Window* window) const {
