@@ -39,7 +39,6 @@ protected:
     WindowTest() {
         VirtualDisplay::forgetDisplays();
         s_xErrors = 0;
-        s_xErrorsPassed = 0;
     }
 
     /// Runs the window while xdotool acts on it and then presses Escape.
@@ -78,15 +77,7 @@ protected:
         return 0;
     }
 
-    /// One that counts into `s_xErrorsPassed` and then calls the handler that it was set over, `s_xHandlerBelow`.
-    static int passXErrorOn(Display* display, XErrorEvent* error) {
-        ++s_xErrorsPassed;
-        return s_xHandlerBelow(display, error);
-    }
-
     static inline int s_xErrors = 0;
-    static inline int s_xErrorsPassed = 0;
-    static inline XErrorHandler s_xHandlerBelow = nullptr;
     PlainApplication m_application;
     Node* m_screen = show(Node::create());
 };
@@ -207,25 +198,34 @@ TEST_F(WindowTest, AnXErrorIsCaughtWhileTheTrapLivesAndPassedOnOnceItIsGone) {
     const XErrorHandler previous = XSetErrorHandler(countXError);
     {
         std::optional<XErrorTrap> trap(std::in_place);
-        // As the window opens, SDL sets a handler of its own over the trap's, which calls the trap's in turn; so
-        // does this one, over SDL's.
+        // As the window opens, SDL sets a handler of its own over the trap's, which calls the trap's in turn.
         const SdlSubsystem video(SDL_INIT_VIDEO);
         const Handle<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("Test window", 0, 0, 90, 160, 0));
-        s_xHandlerBelow = XSetErrorHandler(passXErrorOn);
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         ASSERT_TRUE(window && SDL_GetWindowWMInfo(window.get(), &info));
+        Display* x = info.info.x11.display;
+        const XErrorHandler sdls = XSetErrorHandler(countXError);
+        XSetErrorHandler(sdls);
+        const auto raise = [x] {
+            XMapWindow(x, kNoSuchWindow);
+            XSync(x, False);
+        };
         EXPECT_FALSE(trap->caughtOn(window.get()));
-        XMapWindow(info.info.x11.display, kNoSuchWindow);
+        XMapWindow(x, kNoSuchWindow);
         EXPECT_TRUE(trap->caughtOn(window.get()));
-        EXPECT_EQ(std::pair(s_xErrorsPassed, s_xErrors), std::pair(1, 0));
+        EXPECT_EQ(s_xErrors, 0);
 
         trap.reset();
-        XMapWindow(info.info.x11.display, kNoSuchWindow);
-        XSync(info.info.x11.display, False);
-        EXPECT_EQ(std::pair(s_xErrorsPassed, s_xErrors), std::pair(2, 1))
-            << "a handler set over the trap's went with it, or the one before it does not come back";
-        XSetErrorHandler(s_xHandlerBelow);
+        EXPECT_EQ(XSetErrorHandler(sdls), sdls) << "SDL's handler went with the trap";
+        raise();
+        EXPECT_EQ(s_xErrors, 1) << "the handler before the trap does not get what comes after it";
+
+        // A second window while the video runs: SDL's handler is there, over the trap's, before the trap.
+        trap.emplace();
+        trap.reset();
+        raise();
+        EXPECT_EQ(s_xErrors, 2);
     }
     XSetErrorHandler(previous);
 }

@@ -8,12 +8,25 @@ namespace {
 
 bool g_trapping = false;
 bool g_caught = false;
+/// What was there before the trap that lives.
 XErrorHandler g_previousHandler = nullptr;
+/// Where the trap's handler passes errors on once no trap lives: what was there before it went in.
+XErrorHandler g_passOn = nullptr;
+/// A handler that was set over the trap's while one lived, and calls it in turn, as SDL's does.
+XErrorHandler g_setOver = nullptr;
 
 int noteError(Display* display, XErrorEvent* error) {
-    if (!g_trapping) return g_previousHandler ? g_previousHandler(display, error) : 0;
-    g_caught = true;
-    return 0;
+    if (g_trapping) {
+        g_caught = true;
+        return 0;
+    }
+    // Handlers that call each other in a ring would pass an error round until the stack ran out.
+    static bool passing = false;
+    if (passing || !g_passOn) return 0;
+    passing = true;
+    const int result = g_passOn(display, error);
+    passing = false;
+    return result;
 }
 
 }  // namespace
@@ -21,15 +34,17 @@ int noteError(Display* display, XErrorEvent* error) {
 XErrorTrap::XErrorTrap() {
     g_trapping = true;
     g_caught = false;
-    // A handler over an earlier trap's may have put that one back as it went.
-    const XErrorHandler previous = XSetErrorHandler(noteError);
-    if (previous != noteError) g_previousHandler = previous;
+    g_previousHandler = XSetErrorHandler(noteError);
+    // Errors through the trap's own handler, or through one set over it, still come to it.
+    if (g_previousHandler != noteError && g_previousHandler != g_setOver) g_passOn = g_previousHandler;
 }
 
 XErrorTrap::~XErrorTrap() {
     g_trapping = false;
-    const XErrorHandler current = XSetErrorHandler(g_previousHandler);
-    if (current != noteError) XSetErrorHandler(current);
+    const XErrorHandler current = XSetErrorHandler(g_previousHandler == noteError ? g_passOn : g_previousHandler);
+    if (current == noteError) return;
+    XSetErrorHandler(current);
+    g_setOver = current;
 }
 
 bool XErrorTrap::caughtOn(SDL_Window* window) const {
