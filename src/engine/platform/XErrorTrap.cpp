@@ -35,7 +35,7 @@ XErrorTrap::XErrorTrap() {
     g_trapping = true;
     g_caught = false;
     g_previousHandler = XSetErrorHandler(noteError);
-    // Errors through the trap's own handler, or through one set over it, still come to it.
+    // Where the handler before is the trap's own, or one set over it that calls it, errors went where they go now.
     if (g_previousHandler != noteError && g_previousHandler != g_setOver) g_passOn = g_previousHandler;
 }
 
@@ -43,6 +43,7 @@ XErrorTrap::~XErrorTrap() {
     g_trapping = false;
     const XErrorHandler current = XSetErrorHandler(g_previousHandler == noteError ? g_passOn : g_previousHandler);
     if (current == noteError) return;
+    // One set over the trap's while it lived stays on top.
     XSetErrorHandler(current);
     g_setOver = current;
 }
