@@ -10,6 +10,7 @@
 #include "engine/platform/SdlSubsystem.h"
 #include "engine/platform/SubBufferCopy.h"
 #include "engine/platform/XErrorTrap.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
@@ -175,6 +176,22 @@ TEST_P(WindowShowsTest, WhatEachFrameChangedAndAllOfItAfterAResize) {
 
 INSTANTIATE_TEST_SUITE_P(GlxAndEgl, WindowShowsTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ThroughEgl" : "ThroughGlx"; });
+
+// As the benchmark's games and the driver's runs each open a context of their own in one process. The programs of a
+// new context may take the names of the last one's, which held other uniforms.
+TEST_F(WindowTest, EachContextInTurnDrawsTheSameFrame) {
+    constexpr Color4 kRed{220, 30, 30, kOpaque};
+    m_screen->add(DrawNode::create())->drawSolidRect({100, 100, 200, 200}, kRed);
+    m_screen->add(LayerColor::create({40, 60, 200, kOpaque}, {50, 50}));
+    for (int context = 0; context < 3; ++context) {
+        const auto window = Window::openOffscreen();
+        ASSERT_TRUE(window);
+        const Image frame = director().capture();
+        EXPECT_EQ(pixelAt(frame, {150, 150}), kRed) << "in context " << context;
+        EXPECT_EQ(pixelAt(frame, {25, 25}), Color4(40, 60, 200, kOpaque)) << "in context " << context;
+        EXPECT_EQ(pixelAt(frame, {75, 75}), Color4(0, 0, 0, kOpaque)) << "in context " << context;
+    }
+}
 
 TEST_F(WindowTest, AnErrorOfAnotherRequestDuringACopyReachesItsOwnHandler) {
     const VirtualDisplay display;

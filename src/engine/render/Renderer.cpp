@@ -188,7 +188,10 @@ struct Renderer::Buffers {
         describeAttribute(kTexCoordAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texCoord));
     }
 
+    /// In a new context, as the handles of the last read empty: its programs went with it, and the new ones may take
+    /// their names.
     void create() {
+        uniforms.clear();
         std::vector<GLushort> indices;
         for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
             for (const int corner : kQuadIndices) indices.push_back(4 * quad + corner);
