@@ -60,8 +60,8 @@ void requestGles2(const Application::GlAttributes& wanted) {
 
 /// Mesa's software rasteriser wakes every one of its threads, one a core unless told otherwise, for each frame that
 /// is drawn, however little of it changed, and on a screen that waits for the player each waking costs more of the
-/// processor than the pixels that change. Four still draw the start popup's frame, drawn nearly whole, within its
-/// step, where three take longer. The user's own choice stands.
+/// processor than the pixels that change. Four draw the start popup's frame, drawn nearly whole, in about a step,
+/// where three take a fifth longer. The user's own choice stands.
 void limitSoftwareThreads() {
     constexpr int kThreads = 4;
     setenv("LP_NUM_THREADS", std::to_string(std::min(kThreads, SDL_GetCPUCount())).c_str(), false);
