@@ -28,6 +28,7 @@ public:
     /// Asks it to stop, as the system does at log-out, waits for it and gives its exit status.
     int terminate();
     void kill();
+    pid_t pid() const { return m_pid; }
     /// What it has written to standard error.
     std::string errors() const { return m_scratch.read("errors"); }
 

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <fstream>
 
 #include "e2e/DriveProcess.h"
 #include "engine/image/Image.h"
@@ -39,6 +42,17 @@ TEST(Drive, AnIdleBoardTakesFewDrawCalls) {
     game.send("until menu\nplay 0 11\nuntil idle\nshot " + (folder.path() / "shot.png").string());
     EXPECT_EQ(game.state()["scene"], "play");
     EXPECT_LE(game.state()["drawCalls"].asInt(), kMostDrawCalls);
+    EXPECT_EQ(game.finish(), 0);
+}
+
+TEST(Drive, APlayOfflineNeverLoadsTheHttpLibrary) {
+    DriveProcess game;
+    game.send("until menu\nplay 2 1\nuntil idle");
+    EXPECT_EQ(game.state()["scene"], "play");
+    std::ifstream file(fmt::format("/proc/{}/maps", game.pid()));
+    const std::string maps(std::istreambuf_iterator<char>(file), {});
+    EXPECT_THAT(maps, HasSubstr("libSDL2"));
+    EXPECT_THAT(maps, testing::Not(HasSubstr("libcurl")));
     EXPECT_EQ(game.finish(), 0);
 }
 

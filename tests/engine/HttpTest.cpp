@@ -3,6 +3,7 @@
 #include <latch>
 #include <thread>
 
+#include "engine/net/Curl.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -89,6 +90,37 @@ TEST_F(HttpTest, ARequestInFlightDoesNotHoldUpTheEndOrCallBack) {
     director().end();
     step();
     EXPECT_EQ(http().pending(), 0u);
+}
+
+TEST_F(HttpTest, WithoutItsLibraryEveryRequestFailsInALaterStep) {
+    HttpClient offline([]() -> const Curl* { return nullptr; });
+    std::vector<HttpResponse> responses;
+    for (const std::string& url : {m_server.url("/absent"), std::string("https://example.org/")}) {
+        offline.get(url, [&](const HttpResponse& response) { responses.push_back(response); });
+    }
+    EXPECT_TRUE(responses.empty());
+    EXPECT_EQ(offline.pending(), 2u);
+    offline.waitForTransfers();
+    step();
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_EQ(responses[1].url, "https://example.org/");
+    for (const HttpResponse& response : responses) {
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.status, 0);
+    }
+    offline.get(m_server.url("/absent"), [](auto&) { ADD_FAILURE(); });
+    offline.cancelAll();
+    step();
+    EXPECT_EQ(offline.pending(), 0u);
+    EXPECT_TRUE(m_server.requests().empty());
+}
+
+TEST(Curl, OpensOnlyALibraryWithAllItsFunctions) {
+    EXPECT_FALSE(openCurl("libcurl-absent.so.4"));
+    EXPECT_FALSE(openCurl("libz.so.1"));
+    const std::optional<Curl> library = openCurl(kCurlLibrary);
+    ASSERT_TRUE(library);
+    EXPECT_NE(library->easy_cleanup, nullptr);
 }
 
 }  // namespace

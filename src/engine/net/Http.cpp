@@ -15,12 +15,15 @@ namespace orb {
 /// Drives all transfers on one thread. The callbacks never leave the main thread.
 class HttpClient::Worker {
 public:
+    explicit Worker(const Curl* library) : m_library(library) {}
+
     void send(const HttpRequest& request, HttpCallback done) {
         m_callbacks.emplace(++m_lastId, std::move(done));
+        if (!m_multi) return deliver(m_lastId, {.url = request.url});
         const std::scoped_lock lock(m_mutex);
-        m_waiting.emplace_back(m_lastId, request);
+        m_waiting.emplace_back(*m_library, m_lastId, request);
         ++m_inFlight;
-        curl_multi_wakeup(m_multi.get());
+        m_library->multi_wakeup(m_multi.get());
     }
 
     std::size_t pending() const { return m_callbacks.size(); }
@@ -33,38 +36,42 @@ public:
 private:
     static constexpr int kPollMilliseconds = 1000;
 
-    static CURLM* makeMulti() {
-        static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        return kInitialised == CURLE_OK ? curl_multi_init() : nullptr;
+    struct CloseMulti {
+        const Curl* library;
+        void operator()(CURLM* multi) const { library->multi_cleanup(multi); }
+    };
+
+    /// Calls back in a later step, unless this has gone by then.
+    void deliver(std::uint64_t id, HttpResponse reply) {
+        director().post(m_lifetime.guard([this, id, reply = std::move(reply)] {
+            if (const HttpCallback done = std::move(m_callbacks.extract(id).mapped())) done(reply);
+        }));
     }
 
     void work(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(m_multi.get()); });
+        const std::stop_callback wake(stop, [this] { m_library->multi_wakeup(m_multi.get()); });
         while (!stop.stop_requested()) {
             startWaiting();
             int running = 0;
-            curl_multi_perform(m_multi.get(), &running);
+            m_library->multi_perform(m_multi.get(), &running);
             collectFinished();
-            curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+            m_library->multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
         }
-        for (const Transfer& transfer : m_running) curl_multi_remove_handle(m_multi.get(), transfer.handle());
+        for (const Transfer& transfer : m_running) m_library->multi_remove_handle(m_multi.get(), transfer.handle());
     }
 
     void startWaiting() {
         const std::scoped_lock lock(m_mutex);
-        for (const Transfer& transfer : m_waiting) curl_multi_add_handle(m_multi.get(), transfer.handle());
+        for (const Transfer& transfer : m_waiting) m_library->multi_add_handle(m_multi.get(), transfer.handle());
         m_running.splice(m_running.end(), m_waiting);
     }
 
     void collectFinished() {
         int queued = 0;
-        while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &queued)) {
+        while (const CURLMsg* message = m_library->multi_info_read(m_multi.get(), &queued)) {
             const auto transfer = std::ranges::find(m_running, message->easy_handle, &Transfer::handle);
-            director().post(
-                m_lifetime.guard([this, id = transfer->id(), reply = transfer->finish(message->data.result)] {
-                    if (const HttpCallback done = std::move(m_callbacks.extract(id).mapped())) done(reply);
-                }));
-            curl_multi_remove_handle(m_multi.get(), transfer->handle());
+            deliver(transfer->id(), transfer->finish(message->data.result));
+            m_library->multi_remove_handle(m_multi.get(), transfer->handle());
             m_running.erase(transfer);
             const std::scoped_lock lock(m_mutex);
             --m_inFlight;
@@ -72,23 +79,27 @@ private:
         }
     }
 
+    const Curl* m_library;
     std::map<std::uint64_t, HttpCallback> m_callbacks;
     std::uint64_t m_lastId = 0;
     Lifetime m_lifetime;
-    Handle<CURLM, curl_multi_cleanup> m_multi{makeMulti()};
+    std::unique_ptr<CURLM, CloseMulti> m_multi{m_library ? m_library->multi_init() : nullptr, CloseMulti{m_library}};
     std::list<Transfer> m_running;
     std::mutex m_mutex;
     std::condition_variable m_idle;
     std::list<Transfer> m_waiting;
     int m_inFlight = 0;
-    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+    // None where there is no library, or it could not make the handle that drives transfers.
+    std::jthread m_thread =
+        m_multi ? std::jthread([this](const std::stop_token& stop) { work(stop); }) : std::jthread();
 };
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() : HttpClient(curl) {}
+HttpClient::HttpClient(const Curl* (*open)()) : m_open(open) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(const HttpRequest& request, HttpCallback done) {
-    if (!m_worker) m_worker = std::make_unique<Worker>();
+    if (!m_worker) m_worker = std::make_unique<Worker>(m_open());
     m_worker->send(request, std::move(done));
 }
 

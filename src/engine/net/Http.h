@@ -10,6 +10,8 @@
 
 namespace orb {
 
+struct Curl;
+
 struct HttpRequest {
     std::string url;
     /// With a body the request is a form post.
@@ -34,6 +36,9 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 class HttpClient {
 public:
     HttpClient();
+    /// With the HTTP library that `open` gives at the first request; with none, every request fails, each in a later
+    /// step, as if no server answered.
+    explicit HttpClient(const Curl* (*open)());
     ~HttpClient();
 
     void send(const HttpRequest& request, HttpCallback done);
@@ -52,6 +57,7 @@ public:
 private:
     class Worker;
 
+    const Curl* (*m_open)();
     std::unique_ptr<Worker> m_worker;
 };
 

@@ -9,9 +9,13 @@ constexpr long kConnectSeconds = 10;
 
 }  // namespace
 
-Transfer::Transfer(std::uint64_t id, const HttpRequest& request)
-    : m_id(id), m_maxReplySize(request.maxReplySize), m_response{.url = request.url}, m_handle(curl_easy_init()) {
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
+Transfer::Transfer(const Curl& library, std::uint64_t id, const HttpRequest& request)
+    : m_library(library),
+      m_id(id),
+      m_maxReplySize(request.maxReplySize),
+      m_response{.url = request.url},
+      m_handle(library.easy_init()) {
+    const auto set = [this](CURLoption option, auto value) { m_library.easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -43,7 +47,7 @@ std::size_t Transfer::receive(char* data, std::size_t size, std::size_t count, v
 
 HttpResponse Transfer::finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    m_library.easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     m_response.status = static_cast<int>(status);
     m_response.succeeded = result == CURLE_OK && status / 100 == 2;
     if (result != CURLE_OK) m_response.body.clear();

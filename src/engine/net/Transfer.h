@@ -1,8 +1,6 @@
 #pragma once
 
-#include <curl/curl.h>
-
-#include "engine/base/Handle.h"
+#include "engine/net/Curl.h"
 #include "engine/net/Http.h"
 
 namespace orb {
@@ -10,21 +8,23 @@ namespace orb {
 /// One request, set up for libcurl, and the reply that it gathers.
 class Transfer {
 public:
-    Transfer(std::uint64_t id, const HttpRequest& request);
+    Transfer(const Curl& library, std::uint64_t id, const HttpRequest& request);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { m_library.easy_cleanup(m_handle); }
 
     std::uint64_t id() const { return m_id; }
-    CURL* handle() const { return m_handle.get(); }
+    CURL* handle() const { return m_handle; }
     HttpResponse finish(CURLcode result);
 
 private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
 
+    const Curl& m_library;
     std::uint64_t m_id;
     std::size_t m_maxReplySize;
     HttpResponse m_response;
-    Handle<CURL, curl_easy_cleanup> m_handle;
+    CURL* m_handle;
 };
 
 }  // namespace orb
