@@ -93,7 +93,12 @@ TEST_F(HttpTest, ARequestInFlightDoesNotHoldUpTheEndOrCallBack) {
 }
 
 TEST_F(HttpTest, WithoutItsLibraryEveryRequestFailsInALaterStep) {
-    HttpClient offline([]() -> const Curl* { return nullptr; });
+    // The library is looked for on the client's own thread, so that no step waits for its loading.
+    static std::optional<std::thread::id> openedOn;
+    HttpClient offline([]() -> const Curl* {
+        openedOn = std::this_thread::get_id();
+        return nullptr;
+    });
     std::vector<HttpResponse> responses;
     for (const std::string& url : {m_server.url("/absent"), std::string("https://example.org/")}) {
         offline.get(url, [&](const HttpResponse& response) { responses.push_back(response); });
@@ -101,6 +106,8 @@ TEST_F(HttpTest, WithoutItsLibraryEveryRequestFailsInALaterStep) {
     EXPECT_TRUE(responses.empty());
     EXPECT_EQ(offline.pending(), 2u);
     offline.waitForTransfers();
+    ASSERT_TRUE(openedOn);
+    EXPECT_NE(*openedOn, std::this_thread::get_id());
     step();
     ASSERT_EQ(responses.size(), 2u);
     EXPECT_EQ(responses[1].url, "https://example.org/");

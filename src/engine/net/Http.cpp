@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Lifetime.h"
@@ -12,18 +13,20 @@
 
 namespace orb {
 
-/// Drives all transfers on one thread. The callbacks never leave the main thread.
+/// Drives all transfers on one thread, which also opens the library, so that no step waits for its loading. The
+/// callbacks never leave the main thread.
 class HttpClient::Worker {
 public:
-    explicit Worker(const Curl* library) : m_library(library) {}
+    explicit Worker(const Curl* (*open)())
+        : m_thread([this, open](const std::stop_token& stop) { work(stop, open); }) {}
 
     void send(const HttpRequest& request, HttpCallback done) {
         m_callbacks.emplace(++m_lastId, std::move(done));
-        if (!m_multi) return deliver(m_lastId, {.url = request.url});
         const std::scoped_lock lock(m_mutex);
-        m_waiting.emplace_back(*m_library, m_lastId, request);
+        if (m_offline) return deliver(m_lastId, {.url = request.url});
+        m_waiting.emplace_back(m_lastId, request);
         ++m_inFlight;
-        m_library->multi_wakeup(m_multi.get());
+        if (m_multi) m_library->multi_wakeup(m_multi);
     }
 
     std::size_t pending() const { return m_callbacks.size(); }
@@ -36,11 +39,6 @@ public:
 private:
     static constexpr int kPollMilliseconds = 1000;
 
-    struct CloseMulti {
-        const Curl* library;
-        void operator()(CURLM* multi) const { library->multi_cleanup(multi); }
-    };
-
     /// Calls back in a later step, unless this has gone by then.
     void deliver(std::uint64_t id, HttpResponse reply) {
         director().post(m_lifetime.guard([this, id, reply = std::move(reply)] {
@@ -48,30 +46,58 @@ private:
         }));
     }
 
-    void work(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { m_library->multi_wakeup(m_multi.get()); });
-        while (!stop.stop_requested()) {
-            startWaiting();
-            int running = 0;
-            m_library->multi_perform(m_multi.get(), &running);
-            collectFinished();
-            m_library->multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    void work(const std::stop_token& stop, const Curl* (*open)()) {
+        const Curl* library = open();
+        CURLM* multi = library ? library->multi_init() : nullptr;
+        if (!multi) return failAll();
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_library = library;
+            m_multi = multi;
         }
-        for (const Transfer& transfer : m_running) m_library->multi_remove_handle(m_multi.get(), transfer.handle());
+        {
+            const std::stop_callback wake(stop, [library, multi] { library->multi_wakeup(multi); });
+            while (!stop.stop_requested()) {
+                startWaiting(*library, multi);
+                int running = 0;
+                library->multi_perform(multi, &running);
+                collectFinished(*library, multi);
+                library->multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            }
+        }
+        // Only the end of the client stops this, and nothing sends to it then.
+        for (const Transfer& transfer : m_running) library->multi_remove_handle(multi, transfer.handle());
+        m_running.clear();
+        library->multi_cleanup(multi);
     }
 
-    void startWaiting() {
+    /// Without the library, every request fails as if no server answered: those waiting, and each one sent later.
+    void failAll() {
         const std::scoped_lock lock(m_mutex);
-        for (const Transfer& transfer : m_waiting) m_library->multi_add_handle(m_multi.get(), transfer.handle());
-        m_running.splice(m_running.end(), m_waiting);
+        m_offline = true;
+        for (const auto& [id, request] : m_waiting) deliver(id, {.url = request.url});
+        m_waiting.clear();
+        m_inFlight = 0;
+        m_idle.notify_all();
     }
 
-    void collectFinished() {
+    void startWaiting(const Curl& library, CURLM* multi) {
+        std::vector<std::pair<std::uint64_t, HttpRequest>> waiting;
+        {
+            const std::scoped_lock lock(m_mutex);
+            waiting.swap(m_waiting);
+        }
+        for (const auto& [id, request] : waiting) {
+            library.multi_add_handle(multi, m_running.emplace_back(library, id, request).handle());
+        }
+    }
+
+    void collectFinished(const Curl& library, CURLM* multi) {
         int queued = 0;
-        while (const CURLMsg* message = m_library->multi_info_read(m_multi.get(), &queued)) {
+        while (const CURLMsg* message = library.multi_info_read(multi, &queued)) {
             const auto transfer = std::ranges::find(m_running, message->easy_handle, &Transfer::handle);
             deliver(transfer->id(), transfer->finish(message->data.result));
-            m_library->multi_remove_handle(m_multi.get(), transfer->handle());
+            library.multi_remove_handle(multi, transfer->handle());
             m_running.erase(transfer);
             const std::scoped_lock lock(m_mutex);
             --m_inFlight;
@@ -79,19 +105,19 @@ private:
         }
     }
 
-    const Curl* m_library;
     std::map<std::uint64_t, HttpCallback> m_callbacks;
     std::uint64_t m_lastId = 0;
     Lifetime m_lifetime;
-    std::unique_ptr<CURLM, CloseMulti> m_multi{m_library ? m_library->multi_init() : nullptr, CloseMulti{m_library}};
     std::list<Transfer> m_running;
     std::mutex m_mutex;
     std::condition_variable m_idle;
-    std::list<Transfer> m_waiting;
+    // Shared with the thread, under the mutex: the requests it has yet to start and what it has opened to start them.
+    std::vector<std::pair<std::uint64_t, HttpRequest>> m_waiting;
     int m_inFlight = 0;
-    // None where there is no library, or it could not make the handle that drives transfers.
-    std::jthread m_thread =
-        m_multi ? std::jthread([this](const std::stop_token& stop) { work(stop); }) : std::jthread();
+    const Curl* m_library = nullptr;
+    CURLM* m_multi = nullptr;
+    bool m_offline = false;
+    std::jthread m_thread;
 };
 
 HttpClient::HttpClient() : HttpClient(curl) {}
@@ -99,7 +125,7 @@ HttpClient::HttpClient(const Curl* (*open)()) : m_open(open) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(const HttpRequest& request, HttpCallback done) {
-    if (!m_worker) m_worker = std::make_unique<Worker>(m_open());
+    if (!m_worker) m_worker = std::make_unique<Worker>(m_open);
     m_worker->send(request, std::move(done));
 }
 
