@@ -1,11 +1,17 @@
-// Linked into every program of a sanitized build: the system libraries that keep memory until the process ends.
+// Linked into every program of a sanitized build: the system libraries that keep memory until the process ends. The
+// Java virtual machine of the shell's tests is one, but it is named by the functions through which it takes its own
+// memory rather than by its library: our native methods run with the machine's frames under them, and a leak of theirs
+// must still show.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
            "leak:_dri.so\n"
            "leak:libEGL_mesa\n"
            "leak:libGLX_mesa\n"
            "leak:libdbus\n"
-           "leak:libX11\n";
+           "leak:libX11\n"
+           "leak:os::malloc\n"
+           "leak:os::realloc\n"
+           "leak:os::strdup\n";
 }
 
 // The runtime records each thread's dynamic thread-local blocks to scan them, and takes the 16 bytes before a block

@@ -13,11 +13,6 @@
 #include "support/CatalogueServer.h"
 #include "support/EngineTest.h"
 
-/// A virtual machine never frees what it holds.
-extern "C" [[gnu::visibility("default")]] int __lsan_is_turned_off() {
-    return 1;
-}
-
 namespace orb {
 namespace {
 
