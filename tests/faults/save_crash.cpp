@@ -147,7 +147,11 @@ int run(const std::string& self, int kills, unsigned seed, const std::string& fo
         ::kill(child.pid, SIGKILL);
         written = lastNumber(child.output, written, true);
         std::fclose(child.output);
-        statusOf(child.pid);
+        // It saves until it is killed: anything else that ended it, such as a sanitizer's report, is a fault.
+        const int ended = statusOf(child.pid);
+        if (!expect(ended == 128 + SIGKILL, fmt::format("kill {}: the game ended with status {} first", kill, ended))) {
+            return 1;
+        }
         // A save writes this file and then gives it the record's name, so only a kill in the middle leaves it. The next
         // launch removes it.
         const std::filesystem::path stray = std::filesystem::path(folder) / "vtsave0.sav.tmp";
